@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "vozora.h"
+#include "windows_support.h"
+
+namespace {
+
+template <typename Class>
+void ExpectAssignmentsReturnTheLeftObject() {
+    Class left, right;
+    EXPECT_EQ(&(left = right), &left);
+    EXPECT_EQ(&(left = static_cast<Class&&>(right)), &left);
+}
+
+TEST(LibraryFrame, AssignmentsOfFunctionLibrariesReturnTheLeftObject) {
+    ExpectAssignmentsReturnTheLeftObject<CekStringLib>();
+    ExpectAssignmentsReturnTheLeftObject<CekBlobLib>();
+    ExpectAssignmentsReturnTheLeftObject<CekAppFiles>();
+    ExpectAssignmentsReturnTheLeftObject<CekAppSimUtils>();
+    ExpectAssignmentsReturnTheLeftObject<CekAppUtils>();
+    ExpectAssignmentsReturnTheLeftObject<CekFileLib>();
+    ExpectAssignmentsReturnTheLeftObject<CekDrawingRef>();
+    ExpectAssignmentsReturnTheLeftObject<CekListsLib>();
+}
+
+TEST(LibraryFrame, EnumerationHoldsEveryIntValue) {
+    static_assert(sizeof(EK_DWG_TYPE) == sizeof(int), "drawing kind is passed as a 32-bit int");
+    static_assert(EK_DWG_PFD == 1 && EK_DWG_PID == 2, "fixed values");
+    static_assert(sizeof(unsigned long) == 4, "unsigned long is 32 bits on this target");
+    const EK_DWG_TYPE odd = static_cast<EK_DWG_TYPE>(-1);
+    EXPECT_EQ(static_cast<int>(odd), -1);
+}
+
+TEST(LibraryFrame, LoadsAndUnloadsWhileThreadsComeAndGo) {
+    vozora::ScopedLibrary library(::LoadLibraryA("vozora.dll"));
+    ASSERT_TRUE(library);
+    EXPECT_NE(::GetProcAddress(library.get(), "_ZN12CekStringLib9DuplicateEPKc"), nullptr);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) threads.emplace_back([] { EXPECT_EQ(CekStringLib::GetTokenCount("a,b", ','), 2); });
+    for (std::thread& t : threads) t.join();
+    vozora::ScopedLibrary second(::LoadLibraryA("vozora.dll"));
+    EXPECT_EQ(second.get(), library.get());
+}
+
+}  // namespace

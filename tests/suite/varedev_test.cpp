@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "suite/varedev.h"
+
+namespace {
+
+TEST(ListPopFirst, TakesNamesInOrderUntilTheListIsEmpty) {
+    char list[64] = "one\ntwo words\nthree\n";
+    char name[512];
+    ASSERT_EQ(list_pop_first(list, name), 1);
+    EXPECT_STREQ(name, "one");
+    EXPECT_STREQ(list, "two words\nthree\n");
+    ASSERT_EQ(list_pop_first(list, name), 1);
+    EXPECT_STREQ(name, "two words");
+    ASSERT_EQ(list_pop_first(list, name), 1);
+    EXPECT_STREQ(name, "three");
+    EXPECT_EQ(list[0], '\0');
+    std::strcpy(name, "kept");
+    EXPECT_EQ(list_pop_first(list, name), 0);
+    EXPECT_STREQ(name, "kept");
+}
+
+TEST(ListPopFirst, NeverWritesPastTheNameBuffer) {
+    std::string list = std::string(600, 'x') + "\nnext\n";
+    char name[512 + 8];
+    std::memset(name, '#', sizeof name);
+    ASSERT_EQ(list_pop_first(&list[0], name), 1);
+    EXPECT_EQ(std::strlen(name), 511u);
+    for (std::size_t i = 512; i < sizeof name; ++i) EXPECT_EQ(name[i], '#');
+    EXPECT_STREQ(list.c_str(), "next\n");
+}
+
+TEST(ListPopFirst, RefusesNullArguments) {
+    char list[] = "a\n";
+    char name[512];
+    EXPECT_EQ(list_pop_first(nullptr, name), 0);
+    EXPECT_EQ(list_pop_first(list, nullptr), 0);
+    EXPECT_STREQ(list, "a\n");
+}
+
+}  // namespace

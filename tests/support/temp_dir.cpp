@@ -1,0 +1,86 @@
+#include "support/temp_dir.h"
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace vozora_test {
+
+namespace {
+
+void MakeChain(const std::string& path) {
+    for (std::size_t i = 3; i < path.size(); ++i) {
+        if (path[i] == '\\') ::CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+    }
+    ::CreateDirectoryA(path.c_str(), nullptr);
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+    static std::atomic<unsigned> counter{0};
+    char base[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, base);
+    char name[MAX_PATH];
+    std::snprintf(name, sizeof name, "%svozora-test-%lu-%u", base, ::GetCurrentProcessId(), counter++);
+    path_ = name;
+    RemoveTree(path_);
+    if (!::CreateDirectoryA(path_.c_str(), nullptr)) throw std::runtime_error("cannot create " + path_);
+}
+
+TempDir::~TempDir() { RemoveTree(path_); }
+
+void TempDir::WriteFile(const std::string& relative, const std::string& bytes) const {
+    const std::string full = *this / relative;
+    const std::size_t slash = full.rfind('\\');
+    MakeChain(full.substr(0, slash));
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + full);
+}
+
+void TempDir::MakeDirs(const std::string& relative) const { MakeChain(*this / relative); }
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "<missing " + path + ">";
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool FileExists(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool DirExists(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+void RemoveTree(const std::string& path) {
+    WIN32_FIND_DATAA entry;
+    {
+        vozora::ScopedFindHandle find(::FindFirstFileA((path + "\\*").c_str(), &entry));
+        if (find) {
+            do {
+                const std::string name = entry.cFileName;
+                if (name == "." || name == "..") continue;
+                const std::string child = path + "\\" + name;
+                if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                    RemoveTree(child);
+                } else {
+                    ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                    ::DeleteFileA(child.c_str());
+                }
+            } while (::FindNextFileA(find.get(), &entry));
+        }
+    }
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::RemoveDirectoryA(path.c_str());
+}
+
+}  // namespace vozora_test
