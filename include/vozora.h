@@ -13,6 +13,9 @@
 #ifndef VOZORA_H
 #define VOZORA_H
 
+// The library's version; the build checks it against the project's version.
+#define VOZORA_VERSION "1.0.0"
+
 #if defined(VOZORA_BUILDING_DLL)
 #define VOZORA_API __declspec(dllexport)
 #else
