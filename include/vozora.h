@@ -16,7 +16,10 @@
 // The library's version; the build checks it against the project's version.
 #define VOZORA_VERSION "1.0.0"
 
-#if defined(VOZORA_BUILDING_DLL)
+// The native build of the pure core links it statically.
+#if !defined(_WIN32)
+#define VOZORA_API
+#elif defined(VOZORA_BUILDING_DLL)
 #define VOZORA_API __declspec(dllexport)
 #else
 #define VOZORA_API __declspec(dllimport)

@@ -2,7 +2,9 @@
 #ifndef VOZORA_SUITE_DIVO32_H
 #define VOZORA_SUITE_DIVO32_H
 
-#if defined(DIVO32_BUILDING_DLL)
+#if !defined(_WIN32)
+#define DIVO32_API
+#elif defined(DIVO32_BUILDING_DLL)
 #define DIVO32_API __declspec(dllexport)
 #else
 #define DIVO32_API __declspec(dllimport)

@@ -2,7 +2,9 @@
 #ifndef VOZORA_SUITE_VAREDEV_H
 #define VOZORA_SUITE_VAREDEV_H
 
-#if defined(VAREDEV_BUILDING_DLL)
+#if !defined(_WIN32)
+#define VAREDEV_API
+#elif defined(VAREDEV_BUILDING_DLL)
 #define VAREDEV_API __declspec(dllexport)
 #else
 #define VAREDEV_API __declspec(dllimport)

@@ -2,7 +2,9 @@
 #ifndef VOZORA_SUITE_VEZUVO_H
 #define VOZORA_SUITE_VEZUVO_H
 
-#if defined(VEZUVO_BUILDING_DLL)
+#if !defined(_WIN32)
+#define VEZUVO_API
+#elif defined(VEZUVO_BUILDING_DLL)
 #define VEZUVO_API __declspec(dllexport)
 #else
 #define VEZUVO_API __declspec(dllimport)

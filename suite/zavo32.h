@@ -2,7 +2,9 @@
 #ifndef VOZORA_SUITE_ZAVO32_H
 #define VOZORA_SUITE_ZAVO32_H
 
-#if defined(ZAVO32_BUILDING_DLL)
+#if !defined(_WIN32)
+#define ZAVO32_API
+#elif defined(ZAVO32_BUILDING_DLL)
 #define ZAVO32_API __declspec(dllexport)
 #else
 #define ZAVO32_API __declspec(dllimport)

@@ -18,6 +18,8 @@ VOZORA_REQUIRED=(
   "cmake:cmake"
   "ninja:ninja-build"
   "/usr/src/googletest/CMakeLists.txt:googletest"
+  "clang++:clang"
+  "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-14-dev"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.
@@ -27,7 +29,7 @@ vozora_ensure_packages() {
     what="${entry%%:*}"
     package="${entry#*:}"
     if [[ "${what}" == /* ]]; then
-      [[ -e "${what}" ]] && continue
+      compgen -G "${what}" >/dev/null && continue
     else
       command -v "${what}" >/dev/null 2>&1 && continue
     fi
@@ -70,4 +72,32 @@ vozora_stop_wine() {
 vozora_build_windows() {
   cmake --preset windows >/dev/null
   cmake --build --preset windows
+}
+
+vozora_build_host() {
+  cmake --preset host >/dev/null
+  cmake --build --preset host
+}
+
+# Runs each fuzzer for the given seconds on a scratch corpus seeded from
+# fuzz/corpus; an input that crashes one is kept in fuzz/regressions.
+vozora_fuzz() {
+  local seconds="$1" target what log runs status=0
+  for target in "${VOZORA_ROOT}"/build/host/bin/fuzz_*; do
+    what="${target##*/fuzz_}"
+    mkdir -p "${VOZORA_ROOT}/build/fuzz/${what}" "${VOZORA_ROOT}/fuzz/regressions/${what}"
+    log="${VOZORA_ROOT}/build/fuzz/${what}.log"
+    if "${target}" -max_total_time="${seconds}" -print_final_stats=1 \
+         -artifact_prefix="${VOZORA_ROOT}/fuzz/regressions/${what}/" \
+         "${VOZORA_ROOT}/build/fuzz/${what}" "${VOZORA_ROOT}/fuzz/corpus/${what}" >"${log}" 2>&1; then
+      runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "${log}")"
+      printf 'fuzz_%-10s %10s executions in %ss, %s inputs in its corpus, 0 crashes\n' \
+        "${what}" "${runs}" "${seconds}" "$(ls "${VOZORA_ROOT}/build/fuzz/${what}" | wc -l)"
+    else
+      status=1
+      printf 'fuzz_%-10s FAILED; the input is kept in fuzz/regressions/%s:\n' "${what}" "${what}"
+      tail -30 "${log}"
+    fi
+  done
+  return "${status}"
 }

@@ -1,0 +1,51 @@
+# Native build of the pure core: the code that needs no <windows.h>, with its
+# unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# libFuzzer targets.
+
+set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+add_compile_options(-Wall -Wextra ${sanitizers})
+add_link_options(${sanitizers})
+
+# The portable parts of the library and of the suite stand-ins they call.
+set(VOZORA_PURE_SOURCES
+  src/common/text.cpp
+  src/common/string_trim.cpp
+  src/common/copies.cpp
+  src/common/number_conversion.cpp
+  suite/zavo32/strings.cpp
+)
+add_library(vozora_core STATIC ${VOZORA_PURE_SOURCES})
+target_include_directories(vozora_core PUBLIC include src/common ${PROJECT_SOURCE_DIR})
+
+enable_testing()
+
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# The unit tests of the pure core, the same files the Windows build runs.
+set(VOZORA_PURE_TESTS
+  tests/common/trim_test.cpp
+  tests/common/tokens_test.cpp
+  tests/common/copies_test.cpp
+  tests/common/number_conversion_test.cpp
+)
+add_executable(test_core ${VOZORA_PURE_TESTS})
+target_link_libraries(test_core PRIVATE vozora_core GTest::gtest_main)
+add_test(NAME core COMMAND test_core)
+
+# fuzz_<what> from fuzz/<what>.cpp; its test replays the seed corpus and
+# every kept regression input once.
+function(vozora_add_fuzzer what)
+  add_executable(fuzz_${what} fuzz/${what}.cpp)
+  target_compile_options(fuzz_${what} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_${what} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${what} PRIVATE vozora_core)
+  set(regressions ${PROJECT_SOURCE_DIR}/fuzz/regressions/${what})
+  file(MAKE_DIRECTORY ${regressions})
+  add_test(NAME fuzz_${what}_replay
+           COMMAND fuzz_${what} -runs=0 ${PROJECT_SOURCE_DIR}/fuzz/corpus/${what} ${regressions})
+endfunction()
+
+vozora_add_fuzzer(trim)
+vozora_add_fuzzer(convert)

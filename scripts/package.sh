@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the library and makes a zip of the installed tree.
+set -euo pipefail
+source "$(dirname "$0")/lib/common.sh"
+cd "${VOZORA_ROOT}"
+
+vozora_ensure_packages
+vozora_build_windows
+(cd build/windows && cpack -G ZIP --config CPackConfig.cmake)
+ls -l build/windows/package/*.zip
