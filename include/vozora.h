@@ -95,6 +95,9 @@ public:
 };
 
 // Stream connections of simulator unit models: inlets and outlets by side.
+// Each test is 1 when name (may be null) equals a known connection name of
+// its side and direction without regard to A-Z case, untrimmed; else 0.
+// Nothing enters at the top or bottom or leaves at the left.
 class VOZORA_API CekAppSimUtils {
 public:
     static int IsStream(const char* name);
@@ -195,7 +198,7 @@ class VOZORA_API CekPoint {
 public:
     // Also the default constructor: (0, 0, 0).
     CekPoint(int x = 0, int y = 0, int z = 0);
-    // Reads the text form.
+    // Reads the text form, as SetValue(const char*).
     CekPoint(const char* text);
     CekPoint(const CekPoint& other) = default;
 
@@ -206,7 +209,8 @@ public:
     void SetY(int value);
     void SetZ(int value);
     void SetValue(int x, int y, int z);
-    // Reads the text form; always sets all three co-ordinates.
+    // Reads the text form; always sets all three co-ordinates, a missing or
+    // unreadable part (or a null text) giving 0.
     void SetValue(const char* text);
     // Writes the text form into buffer, which must hold 36 bytes.
     int GetValue(char* buffer);
@@ -241,6 +245,10 @@ public:
 // Filling a slot list from a key list and a value list paired by position.
 class VOZORA_API CekListsLib {
 public:
+    // Hands each pair of keys' and values' items at one position to slot of
+    // list; a pair with an empty, missing or over-long item (key over 511,
+    // value over 65535 characters) is skipped. 0 for any null argument, else
+    // 1, whether or not the list library took the pairs.
     static int UpdateLists(void* list, void* slot, void* keys, void* values);
 
     CekListsLib& operator=(const CekListsLib& other);

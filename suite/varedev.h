@@ -17,7 +17,8 @@ extern "C" {
 // taken, 0 when the list was empty; list[0] is NUL once the last is taken.
 VAREDEV_API int list_pop_first(char* list, char* out);
 
-// Lists of texts, and slots of ordered key/value pairs within a list.
+// Lists of texts, and slots of ordered key/value pairs within a list. A
+// pointer that is not a live list of this library is refused like a null one.
 
 VAREDEV_API void* list2_create(void);
 VAREDEV_API void list2_destroy(void* list);
@@ -28,8 +29,8 @@ VAREDEV_API int list2_length(void* list);
 // the next call into the library. cursor is this library's and may be ignored.
 VAREDEV_API const char* list2_get_item(void* list, int position, void** cursor);
 // Appends a copy of the pair to slot's pairs (any non-null pointer names a
-// slot), duplicate keys kept in order; 1, or 0 for a null argument.
-// reserved must be null.
+// slot), duplicate keys kept in order; 1, or 0 for a null argument or a
+// non-null reserved.
 VAREDEV_API int list2_add_slot_value(void* list, void* slot, const char* key, const char* value, void* reserved);
 VAREDEV_API int list2_slot_size(void* list, void* slot);
 // The index-th pair of slot, in order; 1/0.
