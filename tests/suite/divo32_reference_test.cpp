@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -150,25 +151,34 @@ TEST_F(ReferenceLookups, RefusesUnknownOptionsAndNullArguments) {
     EXPECT_EQ(_ek_ld_33(nullptr), 0);
 }
 
-TEST_F(ReferenceLookups, ThreadsShareTheOpenCountsSafely) {
-    dir_.WriteFile("REF", "[O]\nk=v\n");
-    ASSERT_EQ(_ek_ld_31(file_.c_str()), 1);
+TEST_F(ReferenceLookups, ThreadsShareTheOpenFilesSafely) {
+    // Several files, so that opens and last closes keep changing the store's list.
+    std::vector<std::string> files;
+    for (int f = 0; f < 4; ++f) {
+        files.push_back(dir_ / ("REF" + std::to_string(f)));
+        dir_.WriteFile("REF" + std::to_string(f), "[O]\nk=v" + std::to_string(f) + "\n");
+    }
     std::vector<std::thread> threads;
     std::vector<int> failures(8, 0);
+    std::atomic<bool> start{false};
     for (std::size_t t = 0; t < failures.size(); ++t) {
-        threads.emplace_back([this, &failures, t] {
-            for (int i = 0; i < 300; ++i) {
+        threads.emplace_back([&files, &failures, &start, t] {
+            while (!start) std::this_thread::yield();
+            for (int i = 0; i < 2000; ++i) {
+                const std::size_t f = (t + i) % files.size();
+                const char* file = files[f].c_str();
                 char out[512];
-                if (_ek_ld_31(file_.c_str()) != 1) ++failures[t];
-                if (_ek_ld_10(file_.c_str(), "O", "k", out, "") != 1 || std::string(out) != "v") ++failures[t];
-                if (_ek_ld_33(file_.c_str()) != 1) ++failures[t];
+                if (_ek_ld_31(file) != 1) ++failures[t];
+                if (_ek_ld_10(file, "O", "k", out, "") != 1 || std::string(out) != "v" + std::to_string(f))
+                    ++failures[t];
+                if (_ek_ld_33(file) != 1) ++failures[t];
             }
         });
     }
+    start = true;
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(failures, std::vector<int>(failures.size(), 0));
-    EXPECT_EQ(_ek_ld_33(file_.c_str()), 1);
-    EXPECT_EQ(_ek_ld_33(file_.c_str()), 0);
+    for (const std::string& file : files) EXPECT_EQ(_ek_ld_33(file.c_str()), 0);
 }
 
 }  // namespace
