@@ -70,24 +70,53 @@ public:
 };
 
 // Installation directories, reference files and application numbers.
-// Every output buffer must hold 512 bytes.
+// Every output buffer must hold 512 bytes. Directories are the installation's
+// settings, read at every call and used unchanged; reference files are the
+// directory, one backslash and a fixed name. A path over 511 characters is
+// refused with 0. A failing getter leaves its output untouched.
 class VOZORA_API CekAppFiles {
 public:
+    // "SystemCacheDir"; an unset setting gives 1 and the empty text.
     static int GetSystemDir(char* buffer);
+    // "SourceDir"; 0 when unset.
     static int GetDVADir(char* buffer);
+    // "TemplatesDir"; an unset setting gives 1 and the empty text.
     static int GetTemplatesDir(char* buffer);
+    // "WorkingDir"; 0 when unset.
     static int GetProjectBaseDir(char* buffer);
+    // "ComponentsDir"; 0 when unset.
     static int GetCompdefDir(char* buffer);
+    // System directory + "\Raroru".
     static int GetRaroruFile(char* buffer);
+    // Source directory + "\TRS_STDF"; 0 when "SourceDir" is unset.
     static int GetStdRefFile(char* buffer);
+    // The bare name "STD.STD".
     static int GetStdTextFile(char* buffer);
+    // For "VUROZO" (any case): project base directory + "\X.SPC"; for any
+    // other name, null included: the project base directory. The empty text
+    // when "WorkingDir" is unset. 1 unless buffer is null or the path is too long.
     static int GetCustomXFile(const char* appName, char* buffer);
+    // System directory + "\ADDRESS".
     static int GetRazizAddressFile(char* buffer);
+    // Project base directory + "\INVEST.FIL"; 0 when "WorkingDir" is unset.
     static int GetEKSRefFile(char* buffer);
+    // System directory + "\OPERATE".
     static int GetOperateRefFile(char* buffer);
+    // System directory + "\PNIDFREF" for EK_DWG_PID, "\PFDREF" for any other kind.
     static int GetDrawingRefFile(EK_DWG_TYPE kind, char* buffer);
+    // System directory + "\PFDPIDMAP".
     static int GetPFDPIDCrossMapFile(char* buffer);
-    // 1 and the application's number, or -1 in number when the name is unknown.
+    // 1 and the application's number; 0 with -1 in number when the name is
+    // unknown; 0 with number untouched for a null or empty name. Letter case
+    // is ignored, blanks are not trimmed. The numbers never change:
+    //    0 VUROZO   1 REZIRI   2 KAVEMU   3 TORIVA   4 MELUZA   5 DAKOPI
+    //    6 SUVEKI   7 FARODU   8 LIMEZO   9 NOKATU  10 PEVIRA  11 GULOSE
+    //   12 BAZIMO  13 HEKURO  14 WODENI  15 RAMIZU  16 ZEPOLA  17 KUNAVI
+    //   18 TIFEMO  19 SOBUDA  20 MAREKU  21 VONIPE  22 DUSEMA  23 LAKOVU
+    //   24 FIRUDE  25 PONEDA  26 JAVIRO  27 KEMUSA  28 BORIZE  29 NAVELU
+    //   30 TUKOMI  31 SEDIKA  32 GOMAVE  33 ZIRUKO  34 HALEPU  35 MUDOVI
+    //   36 REKANO  37 VILOSU  38 DEFARI  39 KOTUNE  40 PAZIVU  41 LUREMA
+    //   42 WIKODA  43 NEZUFO  44 SAVURI  45 TEMIRU  46 ZOKALE
     static int GetAppNumber(const char* appName, int& number);
 
     CekAppFiles& operator=(const CekAppFiles& other);
@@ -229,13 +258,23 @@ protected:
 };
 
 // Reference drawings, component definitions and reference objects.
-// Every output buffer must hold 512 bytes.
+// Every output buffer must hold 512 bytes. Texts over 511 characters are
+// refused with 0 before anything is written.
 class VOZORA_API CekDrawingRef {
 public:
-    // The object store's lookup result for key in the drawing kind's reference file.
+    // Looks key (trailing blanks ignored, leading kept) up under "Compdef" in
+    // the kind's reference file: the object store's result unchanged (1 found,
+    // 0 missing, -1 file unreadable), or 0 for a kind other than EK_DWG_PFD or
+    // EK_DWG_PID or a null argument. buffer gets the value (512 bytes).
     static int GetRefObject(EK_DWG_TYPE kind, const char* key, char* buffer);
+    // The kind's reference file (GetDrawingRefFile) and "Compdef"; 0 for
+    // another kind, both buffers untouched.
     static int GetRefInfo(EK_DWG_TYPE kind, char* refFile, char* objectName);
+    // Component-definition directory + "\" + the file name of component
+    // without drive, folders and extension; 0 when that name is empty or
+    // "ComponentsDir" is unset.
     static int GetRefCompFile(const char* component, char* buffer);
+    // "__$COMPONENT_PROPERTIES_" for any non-empty component name.
     static int GetRefCompObjectName(const char* component, char* buffer);
 
     CekDrawingRef& operator=(const CekDrawingRef& other);

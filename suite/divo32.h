@@ -16,12 +16,14 @@ extern "C" {
 // object NAME; inside it "KEY=VALUE" holds one entry (KEY is everything
 // before the first "=", exactly as written; VALUE at most 511 characters).
 
-// Opens file for lookups (reads it in); 1 when it could be read. Opens are
-// counted per file, without regard to letter case of the path.
+// Opens file for lookups; 1 when it could be read. Opens are counted per
+// file, without regard to letter case of the path; the first open reads the
+// file in, and lookups see that content until the last open is closed.
 DIVO32_API int _ek_ld_31(const char* file);
 // 1 and VALUE written to out (512 bytes) when object holds key; 0 when the
-// object or key is missing; -1 when file is not open or unreadable.
-// options is reserved: pass "".
+// object or key is missing, or for a null argument; -1 when file is not open
+// or unreadable. out is written only on 1.
+// options is reserved: pass ""; any other text is refused with 0.
 DIVO32_API int _ek_ld_10(const char* file, const char* object, const char* key, char* out, const char* options);
 // Closes one open of file; 1 when it was open.
 DIVO32_API int _ek_ld_33(const char* file);

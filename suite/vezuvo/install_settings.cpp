@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "src/common/windows_support.h"
 #include "suite/vezuvo.h"
@@ -15,16 +16,16 @@ int ReadSetting(HKEY root, const char* name, char* buffer, int capacity) {
     DWORD size = 0;
     if (::RegQueryValueExA(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) return 0;
     // A stored value may lack its terminator; read into room for one more.
-    char value[4096 + 1];
-    if (size > sizeof(value) - 1) return 0;
+    std::vector<char> value(static_cast<std::size_t>(size) + 1, '\0');
     DWORD read = size;
-    if (::RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(value), &read) != ERROR_SUCCESS ||
-        type != REG_SZ || read > sizeof(value) - 1)
+    if (::RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &read) !=
+            ERROR_SUCCESS ||
+        type != REG_SZ || read > size)
         return 0;
     value[read] = '\0';
-    const std::size_t length = std::strlen(value);
+    const std::size_t length = std::strlen(value.data());
     if (length + 1 > static_cast<std::size_t>(capacity)) return 0;
-    std::memcpy(buffer, value, length + 1);
+    std::memcpy(buffer, value.data(), length + 1);
     return 1;
 }
 

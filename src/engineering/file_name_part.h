@@ -1,0 +1,21 @@
+// The file-name part of a path, as the runtime's path splitting finds it.
+// Pure text, free of <windows.h>.
+#ifndef VOZORA_ENGINEERING_FILE_NAME_PART_H
+#define VOZORA_ENGINEERING_FILE_NAME_PART_H
+
+#include <cstddef>
+
+namespace vozora {
+
+// The part of path after a drive ("X:"), after the last backslash or slash,
+// and before the last dot of what remains; a view into path, no copy.
+struct FileNamePart {
+    const char* text;
+    std::size_t length;
+};
+
+FileNamePart FindFileNamePart(const char* path);
+
+}  // namespace vozora
+
+#endif  // VOZORA_ENGINEERING_FILE_NAME_PART_H

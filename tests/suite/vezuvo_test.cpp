@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "support/installation_settings.h"
+#include "suite/vezuvo.h"
+
+namespace {
+
+using vozora_test::InstallationSettings;
+
+constexpr char kFill = '#';
+
+// Reads name with the given capacity into a buffer with room to spare, so
+// bytes written past the capacity show.
+struct Read {
+    int result;
+    std::string text;
+    bool untouched;
+    bool pastCapacityUntouched;
+};
+
+Read ReadSetting(const char* name, int capacity) {
+    std::string buffer(static_cast<std::size_t>(capacity) + 16, kFill);
+    Read read{};
+    read.result = VEZUvoGetInstallDir(name, &buffer[0], capacity);
+    read.text = buffer.c_str();
+    read.untouched = buffer.find_first_not_of(kFill) == std::string::npos;
+    read.pastCapacityUntouched = buffer.find_first_not_of(kFill, static_cast<std::size_t>(capacity)) == std::string::npos;
+    return read;
+}
+
+class VezuvoSettings : public ::testing::Test {
+protected:
+    InstallationSettings user_;
+    InstallationSettings machine_{HKEY_LOCAL_MACHINE};
+};
+
+TEST_F(VezuvoSettings, ReadsTheUsersStringValue) {
+    user_.Set("SourceDir", "C:\\Suite\\Source\\");
+    user_.Set("Empty", "");
+    const Read source = ReadSetting("SourceDir", 512);
+    EXPECT_EQ(source.result, 1);
+    EXPECT_EQ(source.text, "C:\\Suite\\Source\\");
+    EXPECT_TRUE(source.pastCapacityUntouched);
+    const Read empty = ReadSetting("Empty", 512);
+    EXPECT_EQ(empty.result, 1);
+    EXPECT_EQ(empty.text, "");
+}
+
+TEST_F(VezuvoSettings, MissingKeyMissingValueAndOtherTypesLeaveTheBufferAlone) {
+    EXPECT_EQ(ReadSetting("SourceDir", 512).result, 0);
+    EXPECT_TRUE(ReadSetting("SourceDir", 512).untouched);
+
+    user_.Set("Other", "x");
+    user_.SetRaw("Number", REG_DWORD, std::string("\x01\0\0\0", 4));
+    user_.SetRaw("Expandable", REG_EXPAND_SZ, std::string("%TEMP%\0", 7));
+    for (const char* name : {"SourceDir", "Number", "Expandable"}) {
+        SCOPED_TRACE(name);
+        const Read read = ReadSetting(name, 512);
+        EXPECT_EQ(read.result, 0);
+        EXPECT_TRUE(read.untouched);
+    }
+}
+
+TEST_F(VezuvoSettings, AValueFitsOnlyWithItsTerminator) {
+    user_.Set("WorkingDir", std::string(511, 'w'));
+    const Read fits = ReadSetting("WorkingDir", 512);
+    EXPECT_EQ(fits.result, 1);
+    EXPECT_EQ(fits.text, std::string(511, 'w'));
+    EXPECT_TRUE(fits.pastCapacityUntouched);
+
+    user_.Set("WorkingDir", std::string(512, 'w'));
+    const Read tooLong = ReadSetting("WorkingDir", 512);
+    EXPECT_EQ(tooLong.result, 0);
+    EXPECT_TRUE(tooLong.untouched);
+
+    // Only the capacity limits a value, not some size of the library's own.
+    user_.Set("WorkingDir", std::string(5000, 'w'));
+    EXPECT_EQ(ReadSetting("WorkingDir", 6000).text, std::string(5000, 'w'));
+}
+
+TEST_F(VezuvoSettings, AValueStoredWithoutTerminatorIsTerminated) {
+    user_.SetRaw("TemplatesDir", REG_SZ, "C:\\T");
+    const Read read = ReadSetting("TemplatesDir", 5);
+    EXPECT_EQ(read.result, 1);
+    EXPECT_EQ(read.text, "C:\\T");
+    EXPECT_TRUE(read.pastCapacityUntouched);
+    EXPECT_EQ(ReadSetting("TemplatesDir", 4).result, 0);
+}
+
+TEST_F(VezuvoSettings, TheMachineValueServesWhereTheUserHasNone) {
+    machine_.Set("ComponentsDir", "C:\\Machine\\Components");
+    EXPECT_EQ(ReadSetting("ComponentsDir", 512).text, "C:\\Machine\\Components");
+
+    user_.Set("Other", "x");
+    EXPECT_EQ(ReadSetting("ComponentsDir", 512).text, "C:\\Machine\\Components");
+
+    user_.Set("ComponentsDir", "C:\\User\\Components");
+    EXPECT_EQ(ReadSetting("ComponentsDir", 512).text, "C:\\User\\Components");
+
+    // A user value of another type is not missing: it hides the machine's.
+    user_.SetRaw("ComponentsDir", REG_DWORD, std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(ReadSetting("ComponentsDir", 512).result, 0);
+
+    user_.Remove("ComponentsDir");
+    EXPECT_EQ(ReadSetting("ComponentsDir", 512).text, "C:\\Machine\\Components");
+}
+
+TEST_F(VezuvoSettings, RefusesNullAndUnusableArguments) {
+    user_.Set("SourceDir", "C:\\S");
+    char buffer[8];
+    std::memset(buffer, kFill, sizeof buffer);
+    EXPECT_EQ(VEZUvoGetInstallDir(nullptr, buffer, sizeof buffer), 0);
+    EXPECT_EQ(VEZUvoGetInstallDir("SourceDir", nullptr, 512), 0);
+    EXPECT_EQ(VEZUvoGetInstallDir("SourceDir", buffer, 0), 0);
+    EXPECT_EQ(VEZUvoGetInstallDir("SourceDir", buffer, -1), 0);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, kFill));
+}
+
+}  // namespace
