@@ -193,15 +193,18 @@ TEST(CopyTreeExFailures, FailIfExistsSparesTheExistingFile) {
 }
 
 TEST(CopyTreeExFailures, WithoutStopTheLastOperationDecides) {
-    TempDir temp;
-    for (const char* name : {"a.txt", "b.txt", "c.txt"}) temp.WriteFile(std::string("src\\") + name, "new");
-    temp.WriteFile("out\\b.txt", "old");
-    const std::string from = temp / "src", to = temp / "out";
-    const int expected = ListingOrder(from).back() == "b.txt" ? 0 : 1;
-    EXPECT_EQ(CekFileLib::CopyTreeEx(from.c_str(), to.c_str(), nullptr, nullptr, 1, 1, 0), expected);
-    EXPECT_EQ(ReadFileBytes(to + "\\a.txt"), "new");
-    EXPECT_EQ(ReadFileBytes(to + "\\b.txt"), "old");
-    EXPECT_EQ(ReadFileBytes(to + "\\c.txt"), "new");
+    const char* const names[] = {"a.txt", "b.txt", "c.txt"};
+    // One spared file at each place in the listing: only the last one turns the result.
+    for (const char* spared : names) {
+        TempDir temp;
+        for (const char* name : names) temp.WriteFile(std::string("src\\") + name, "new");
+        temp.WriteFile(std::string("out\\") + spared, "old");
+        const std::string from = temp / "src", to = temp / "out";
+        const int expected = ListingOrder(from).back() == spared ? 0 : 1;
+        EXPECT_EQ(CekFileLib::CopyTreeEx(from.c_str(), to.c_str(), nullptr, nullptr, 1, 1, 0), expected) << spared;
+        for (const char* name : names)
+            EXPECT_EQ(ReadFileBytes(to + "\\" + name), name == spared ? "old" : "new") << spared << ", " << name;
+    }
 }
 
 TEST(CopyTreeExFailures, StopOnErrorEndsTheWalkAtTheFirstFailedCopy) {
@@ -221,7 +224,7 @@ class UnlistableSubfolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         temp.WriteFile("src\\f1.txt", "1");
-        temp.WriteFile("src\\f2.txt", "2");
+        temp.WriteFile("src\\z2.txt", "2");
         root = vozora_test::PaddedPath(temp / "src", 242);
         subfolder = std::string(256 - root.size(), 's');  // root, "\" and the name: 257 characters
         temp.WriteFile("src\\" + subfolder + "\\inner.txt", "never reached");
@@ -234,10 +237,16 @@ protected:
     std::string destination;
 };
 
-TEST_F(UnlistableSubfolderTest, WithoutStopTheWalkGoesOn) {
-    const int expected = ListingOrder(temp / "src").back() == subfolder ? 0 : 1;
+TEST_F(UnlistableSubfolderTest, WithoutStopTheWalkGoesOnAndTheLastOperationDecides) {
+    const std::string src = temp / "src";
+    const int expected = ListingOrder(src).back() == subfolder ? 0 : 1;
     EXPECT_EQ(CekFileLib::CopyTreeEx(root.c_str(), destination.c_str(), nullptr, nullptr, 1, 0, 0), expected);
-    EXPECT_EQ(TreeBelow(destination), (Tree{"f1.txt", "f2.txt"}));
+    EXPECT_EQ(TreeBelow(destination), (Tree{"f1.txt", "z2.txt"}));
+    // With only f1.txt left, the subfolder is met before or after it.
+    ::DeleteFileA((src + "\\z2.txt").c_str());
+    const int withoutZ = ListingOrder(src).back() == subfolder ? 0 : 1;
+    EXPECT_EQ(CekFileLib::CopyTreeEx(root.c_str(), destination.c_str(), nullptr, nullptr, 1, 0, 0), withoutZ);
+    EXPECT_NE(withoutZ, expected) << "the fixture no longer puts the subfolder between the files";
 }
 
 TEST_F(UnlistableSubfolderTest, StopOnErrorEndsTheWalkThere) {
