@@ -164,20 +164,20 @@ public:
 };
 
 // Wildcard matching, directory creation, parent paths and tree copying.
-// Paths and patterns hold at most 259 characters.
+// Paths and patterns hold at most 259 characters; longer ones are refused, never cut.
 class VOZORA_API CekFileLib {
 public:
-    // Copies the source's files and first level of subfolders; 1/0.
+    // Copies the source's files and first level of subfolders (paths up to 511 characters); 1 whenever the source exists.
     static int CopyTree(const char* source, const char* destination);
-    // Copies a tree filtered by ";" or "," separated pattern lists; null roots mean the current directory.
+    // Copies a tree filtered by ";"/"," pattern lists; null roots mean the current directory; 0 when the roots are equal or, recursing, the destination lies inside the source.
     static int CopyTreeEx(const char* sourceRoot, const char* destinationRoot,
                           const char* includeList, const char* excludeList,
                           int recurse, int failIfExists, int stopOnError);
-    // 1 when name matches pattern ("*" and "?"; a null pattern matches all).
+    // 1 when name matches pattern ("*" stops at the first occurrence of the next character; a null pattern matches all).
     static int MatchCriteria(const char* name, const char* pattern);
-    // Creates the directory and its missing parents; 1/0.
+    // Creates the directory and its missing parents; 1 also when the path already exists.
     static int CreateDir(const char* path);
-    // Writes the parent of path into buffer of capacity bytes; its length, 0 for none, 0xFFFFFFFF for bad arguments.
+    // Writes the parent of path, terminated, into buffer of capacity bytes; its length (capacity - 1 when cut), 0 for none, 0xFFFFFFFF for bad arguments.
     static unsigned long GetParentDir(const char* path, char* buffer, unsigned long capacity);
 
 protected:
@@ -208,9 +208,9 @@ public:
     char* FileName();
     // Replaces the name with a copy of name, or clears it for null.
     void SetFileName(const char* name);
-    // 1 and the file's last character in character; 0 leaves it untouched.
+    // 1 and the file's last character (read in text mode) in character; 0 leaves it untouched.
     int GetLastChar(char& character);
-    // The file's length in bytes, or 0 when it cannot be measured.
+    // The file's length in bytes; 0 for a missing file or one of 4 GiB or more.
     unsigned long Length();
 
     // Gives this object its own copy of other's name.

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "files/tree_support.h"
+#include "support/temp_dir.h"
+#include "vozora.h"
+
+namespace {
+
+using vozora_test::DirExists;
+using vozora_test::ListingOrder;
+using vozora_test::ReadFileBytes;
+using vozora_test::TempDir;
+using vozora_test::TreeBelow;
+using Tree = std::vector<std::string>;
+
+// The walk itself, to reach its argument checks directly.
+struct Walker : CekFileLib {
+    using CekFileLib::WalkFolder;
+};
+
+int CopyAll(const std::string& source, const std::string& destination, int recurse = 1) {
+    return CekFileLib::CopyTreeEx(source.c_str(), destination.c_str(), nullptr, nullptr, recurse, 0, 0);
+}
+
+// Names listed after `name` in folder, in listing order.
+std::vector<std::string> ListedAfter(const std::string& folder, const std::string& name) {
+    const std::vector<std::string> order = ListingOrder(folder);
+    const auto at = std::find(order.begin(), order.end(), name);
+    return at == order.end() ? std::vector<std::string>() : std::vector<std::string>(at + 1, order.end());
+}
+
+class CopyTreeExTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        temp.WriteFile("src\\a.txt", "top");
+        temp.WriteFile("src\\ro.txt", "read-only and hidden");
+        ::SetFileAttributesA((temp / "src\\ro.txt").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+        temp.WriteFile("src\\x\\y\\b.txt", "nested");
+        temp.MakeDirs("src\\x\\empty");
+        source = temp / "src";
+        destination = temp / "out";
+    }
+
+    TempDir temp;
+    std::string source;
+    std::string destination;
+};
+
+const Tree kWholeTree = {"a.txt", "ro.txt", "x\\", "x\\y\\", "x\\y\\b.txt"};
+
+TEST_F(CopyTreeExTest, MirrorsFilesAtEveryDepthAndSkipsEmptyFolders) {
+    ASSERT_EQ(CopyAll(source, destination), 1);
+    EXPECT_EQ(TreeBelow(destination), kWholeTree);
+    EXPECT_EQ(ReadFileBytes(destination + "\\a.txt"), "top");
+    EXPECT_EQ(ReadFileBytes(destination + "\\x\\y\\b.txt"), "nested");
+    EXPECT_EQ(ReadFileBytes(destination + "\\ro.txt"), "read-only and hidden");
+}
+
+TEST_F(CopyTreeExTest, BlanksAndTrailingBackslashesAroundTheRootsAreTrimmed) {
+    ASSERT_EQ(CopyAll("  " + source + "\\\\ ", "\t" + destination + "\\ "), 1);
+    EXPECT_EQ(TreeBelow(destination), kWholeTree);
+}
+
+TEST_F(CopyTreeExTest, WithoutRecursionOnlyTopLevelFilesAreCopied) {
+    ASSERT_EQ(CopyAll(source, destination, 0), 1);
+    EXPECT_EQ(TreeBelow(destination), (Tree{"a.txt", "ro.txt"}));
+}
+
+TEST_F(CopyTreeExTest, SameFolderInOtherLetterCaseIsRefused) {
+    std::string upper = source;
+    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+    // An empty include list chooses nothing, so only the refusal gives 0.
+    EXPECT_EQ(CekFileLib::CopyTreeEx(source.c_str(), destination.c_str(), "", nullptr, 1, 0, 0), 1);
+    EXPECT_EQ(CekFileLib::CopyTreeEx(source.c_str(), upper.c_str(), "", nullptr, 1, 0, 0), 0);
+    vozora_test::CurrentDirectory inSource(source);
+    EXPECT_EQ(CekFileLib::CopyTreeEx(nullptr, nullptr, "", nullptr, 1, 0, 0), 0);
+}
+
+TEST_F(CopyTreeExTest, NullRootsStandForTheCurrentDirectory) {
+    {
+        vozora_test::CurrentDirectory inSource(source);
+        ASSERT_EQ(CekFileLib::CopyTreeEx(nullptr, destination.c_str(), nullptr, nullptr, 1, 0, 0), 1);
+    }
+    EXPECT_EQ(TreeBelow(destination), kWholeTree);
+    const std::string second = temp / "second";
+    temp.MakeDirs("second");
+    {
+        vozora_test::CurrentDirectory inSecond(second);
+        ASSERT_EQ(CekFileLib::CopyTreeEx(source.c_str(), nullptr, nullptr, nullptr, 1, 0, 0), 1);
+    }
+    EXPECT_EQ(TreeBelow(second), kWholeTree);
+}
+
+struct InsideCase {
+    const char* source;       // below the temp folder; null for the current directory (src)
+    const char* destination;  // below the temp folder
+    int recurse;
+    int expected;
+    Tree made;  // what the destination then holds
+};
+
+TEST_F(CopyTreeExTest, DestinationInsideTheSourceIsRefusedOnlyWithRecursion) {
+    temp.MakeDirs("src2");
+    const InsideCase cases[] = {
+        {"src", "src\\out", 1, 0, {}},
+        {"SRC\\\\ ", "src\\OUT\\deeper\\ ", 1, 0, {}},
+        {nullptr, "src\\out", 1, 0, {}},
+        {"src", "src\\out", 0, 1, {"a.txt", "ro.txt"}},
+        // A sibling that shares the source's name as a prefix is not inside it.
+        {"src", "src2", 1, 1, kWholeTree},
+    };
+    for (const InsideCase& c : cases) {
+        vozora_test::CurrentDirectory inSource(source);
+        const std::string from = c.source ? temp / c.source : std::string();
+        const std::string to = temp / c.destination;
+        EXPECT_EQ(CekFileLib::CopyTreeEx(c.source ? from.c_str() : nullptr, to.c_str(), nullptr, nullptr,
+                                         c.recurse, 0, 0),
+                  c.expected)
+            << c.destination;
+        std::string made = to;
+        made.erase(made.find_last_not_of(" \\") + 1);
+        EXPECT_EQ(TreeBelow(made), c.made) << c.destination;
+        vozora_test::RemoveTree(made);
+    }
+    EXPECT_EQ(TreeBelow(source), (Tree{"a.txt", "ro.txt", "x\\", "x\\empty\\", "x\\y\\", "x\\y\\b.txt"}));
+}
+
+struct ListCase {
+    const char* include;
+    const char* exclude;
+    Tree copied;
+};
+
+TEST(CopyTreeExLists, IncludeAndExcludeTokens) {
+    const std::string longToken(300, '*');
+    const std::string longLast = "*.csv;" + longToken;
+    const Tree all = {"a.b.bak", "a.bak", "notes.csv", "report.TXT", "temp.txt", "x.doc"};
+    const ListCase cases[] = {
+        {nullptr, nullptr, all},
+        {"", nullptr, {}},
+        {";", nullptr, all},
+        {"*.txt;;*.doc", nullptr, all},
+        {"*.txt,;*.doc", nullptr, all},
+        {"*.txt;*.doc", "temp*", {"report.TXT", "x.doc"}},
+        {" *.csv ,x.doc;", nullptr, {"notes.csv", "x.doc"}},
+        // The star stops at the first dot, so a.b.bak is not "*.bak".
+        {nullptr, "*.bak", {"a.b.bak", "notes.csv", "report.TXT", "temp.txt", "x.doc"}},
+        {nullptr, "", all},
+        {nullptr, ";", {}},
+        // A token too long for its buffer matches no name, and is never cut to one that would.
+        {longToken.c_str(), nullptr, {}},
+        {nullptr, longToken.c_str(), all},
+        {longLast.c_str(), nullptr, {"notes.csv"}},
+    };
+    TempDir temp;
+    for (const std::string& name : all) temp.WriteFile("src\\" + name, name);
+    for (const ListCase& c : cases) {
+        const std::string out = temp / "out";
+        const std::string label = std::string("include ") + (c.include ? c.include : "null") + ", exclude " +
+                                  (c.exclude ? c.exclude : "null");
+        EXPECT_EQ(CekFileLib::CopyTreeEx((temp / "src").c_str(), out.c_str(), c.include, c.exclude, 1, 0, 0), 1)
+            << label;
+        EXPECT_EQ(TreeBelow(out), c.copied) << label;
+        // No file copied, no destination root made.
+        EXPECT_EQ(DirExists(out), !c.copied.empty()) << label;
+        vozora_test::RemoveTree(out);
+    }
+}
+
+TEST(CopyTreeExLists, FoldersAreWalkedWhateverTheirNames) {
+    TempDir temp;
+    temp.WriteFile("src\\temp\\inner.txt", "in");
+    temp.WriteFile("src\\old\\only.bak", "left out");
+    ASSERT_EQ(CekFileLib::CopyTreeEx((temp / "src").c_str(), (temp / "out").c_str(), nullptr, "temp;*.bak", 1, 0, 0),
+              1);
+    EXPECT_EQ(TreeBelow(temp / "out"), (Tree{"temp\\", "temp\\inner.txt"}));
+}
+
+TEST(CopyTreeExFailures, FailIfExistsSparesTheExistingFile) {
+    TempDir temp;
+    temp.WriteFile("src\\a.txt", "new");
+    temp.WriteFile("out\\a.txt", "old");
+    const std::string from = temp / "src", to = temp / "out";
+    EXPECT_EQ(CekFileLib::CopyTreeEx(from.c_str(), to.c_str(), nullptr, nullptr, 1, 1, 0), 0);
+    EXPECT_EQ(ReadFileBytes(to + "\\a.txt"), "old");
+    EXPECT_EQ(CekFileLib::CopyTreeEx(from.c_str(), to.c_str(), nullptr, nullptr, 1, 0, 0), 1);
+    EXPECT_EQ(ReadFileBytes(to + "\\a.txt"), "new");
+}
+
+TEST(CopyTreeExFailures, WithoutStopTheLastOperationDecides) {
+    const char* const names[] = {"a.txt", "b.txt", "c.txt"};
+    // One spared file at each place in the listing: only the last one turns the result.
+    for (const char* spared : names) {
+        TempDir temp;
+        for (const char* name : names) temp.WriteFile(std::string("src\\") + name, "new");
+        temp.WriteFile(std::string("out\\") + spared, "old");
+        const std::string from = temp / "src", to = temp / "out";
+        const int expected = ListingOrder(from).back() == spared ? 0 : 1;
+        EXPECT_EQ(CekFileLib::CopyTreeEx(from.c_str(), to.c_str(), nullptr, nullptr, 1, 1, 0), expected) << spared;
+        for (const char* name : names)
+            EXPECT_EQ(ReadFileBytes(to + "\\" + name), name == spared ? "old" : "new") << spared << ", " << name;
+    }
+}
+
+TEST(CopyTreeExFailures, StopOnErrorEndsTheWalkAtTheFirstFailedCopy) {
+    TempDir temp;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) temp.WriteFile(std::string("src\\") + name, "new");
+    temp.WriteFile("out\\b.txt", "old");
+    const std::string from = temp / "src", to = temp / "out";
+    EXPECT_EQ(CekFileLib::CopyTreeEx(from.c_str(), to.c_str(), nullptr, nullptr, 1, 1, 1), 0);
+    EXPECT_EQ(ReadFileBytes(to + "\\b.txt"), "old");
+    for (const std::string& later : ListedAfter(from, "b.txt"))
+        EXPECT_FALSE(vozora_test::FileExists(to + "\\" + later)) << later << " was copied after the failure";
+}
+
+// A source root padded so that the subfolder's own path fits 259 characters
+// but its search pattern does not: the subfolder cannot be listed.
+class UnlistableSubfolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        temp.WriteFile("src\\f1.txt", "1");
+        temp.WriteFile("src\\z2.txt", "2");
+        root = vozora_test::PaddedPath(temp / "src", 242);
+        subfolder = std::string(256 - root.size(), 's');  // root, "\" and the name: 257 characters
+        temp.WriteFile("src\\" + subfolder + "\\inner.txt", "never reached");
+        destination = temp / "out";
+    }
+
+    TempDir temp;
+    std::string root;
+    std::string subfolder;
+    std::string destination;
+};
+
+TEST_F(UnlistableSubfolderTest, WithoutStopTheWalkGoesOnAndTheLastOperationDecides) {
+    const std::string src = temp / "src";
+    const int expected = ListingOrder(src).back() == subfolder ? 0 : 1;
+    EXPECT_EQ(CekFileLib::CopyTreeEx(root.c_str(), destination.c_str(), nullptr, nullptr, 1, 0, 0), expected);
+    EXPECT_EQ(TreeBelow(destination), (Tree{"f1.txt", "z2.txt"}));
+    // With only f1.txt left, the subfolder is met before or after it.
+    ::DeleteFileA((src + "\\z2.txt").c_str());
+    const int withoutZ = ListingOrder(src).back() == subfolder ? 0 : 1;
+    EXPECT_EQ(CekFileLib::CopyTreeEx(root.c_str(), destination.c_str(), nullptr, nullptr, 1, 0, 0), withoutZ);
+    EXPECT_NE(withoutZ, expected) << "the fixture no longer puts the subfolder between the files";
+}
+
+TEST_F(UnlistableSubfolderTest, StopOnErrorEndsTheWalkThere) {
+    EXPECT_EQ(CekFileLib::CopyTreeEx(root.c_str(), destination.c_str(), nullptr, nullptr, 1, 0, 1), 0);
+    for (const std::string& later : ListedAfter(temp / "src", subfolder))
+        EXPECT_FALSE(vozora_test::FileExists(destination + "\\" + later)) << later;
+    EXPECT_FALSE(DirExists(destination + "\\" + subfolder));
+}
+
+TEST(CopyTreeExFailures, AFileWhosePathsWouldNotFitFailsAndIsNeverCut) {
+    TempDir temp;
+    const std::string longName = "a-rather-long-name.txt";
+    temp.WriteFile("src\\s.txt", "short");
+    temp.WriteFile("src\\" + longName, "long");
+    temp.MakeDirs("out");
+    const std::string source = temp / "src", out = temp / "out";
+    // Padded source: the long name's source path is over 259; padded destination: its destination path is.
+    const std::string paddedSource = vozora_test::PaddedPath(source, 260 - longName.size());
+    const std::string paddedOut = vozora_test::PaddedPath(out, 260 - longName.size());
+    struct {
+        std::string from, to;
+    } cases[] = {{paddedSource, out}, {source, paddedOut}};
+    for (const auto& c : cases) {
+        const int expected = ListingOrder(source).back() == longName ? 0 : 1;
+        EXPECT_EQ(CekFileLib::CopyTreeEx(c.from.c_str(), c.to.c_str(), nullptr, nullptr, 1, 0, 0), expected)
+            << c.from << " to " << c.to;
+        EXPECT_EQ(TreeBelow(out), (Tree{"s.txt"})) << c.from << " to " << c.to;
+        EXPECT_EQ(CekFileLib::CopyTreeEx(c.from.c_str(), c.to.c_str(), longName.c_str(), nullptr, 1, 0, 1), 0);
+        ::DeleteFileA((out + "\\s.txt").c_str());
+    }
+}
+
+TEST(WalkFolder, RefusesMissingArgumentsAndFoldersThatCannotBeListed) {
+    TempDir temp;
+    temp.WriteFile("src\\a.txt", "a");
+    const std::string src = temp / "src", out = temp / "out", file = temp / "src\\a.txt";
+    const std::string missing = temp / "missing";
+    EXPECT_EQ(Walker::WalkFolder(nullptr, src.c_str(), out.c_str(), nullptr, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Walker::WalkFolder(src.c_str(), nullptr, out.c_str(), nullptr, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Walker::WalkFolder(src.c_str(), src.c_str(), nullptr, nullptr, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Walker::WalkFolder(missing.c_str(), missing.c_str(), out.c_str(), nullptr, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Walker::WalkFolder(file.c_str(), file.c_str(), out.c_str(), nullptr, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(CopyAll(missing, out), 0);
+    // A root longer than the entries' paths leaves nothing to mirror below the destination.
+    const std::string longRoot = src + "\\longer-than-any-entry";
+    EXPECT_EQ(Walker::WalkFolder(longRoot.c_str(), src.c_str(), out.c_str(), nullptr, nullptr, 1, 0, 0), 0);
+    EXPECT_FALSE(DirExists(out));
+    ASSERT_EQ(Walker::WalkFolder(src.c_str(), src.c_str(), out.c_str(), nullptr, nullptr, 1, 0, 0), 1);
+    EXPECT_EQ(TreeBelow(out), (Tree{"a.txt"}));
+}
+
+}  // namespace
