@@ -1,5 +1,3 @@
-// Callers keep these numbers, so the order is fixed; vozora.h publishes the
-// same list.
 #include "src/locations/application_table.h"
 
 #include "text.h"
@@ -9,12 +7,7 @@ namespace vozora {
 namespace {
 
 constexpr char kApplicationNames[kApplicationCount][100] = {
-    "VUROZO", "REZIRI", "KAVEMU", "TORIVA", "MELUZA", "DAKOPI", "SUVEKI", "FARODU",
-    "LIMEZO", "NOKATU", "PEVIRA", "GULOSE", "BAZIMO", "HEKURO", "WODENI", "RAMIZU",
-    "ZEPOLA", "KUNAVI", "TIFEMO", "SOBUDA", "MAREKU", "VONIPE", "DUSEMA", "LAKOVU",
-    "FIRUDE", "PONEDA", "JAVIRO", "KEMUSA", "BORIZE", "NAVELU", "TUKOMI", "SEDIKA",
-    "GOMAVE", "ZIRUKO", "HALEPU", "MUDOVI", "REKANO", "VILOSU", "DEFARI", "KOTUNE",
-    "PAZIVU", "LUREMA", "WIKODA", "NEZUFO", "SAVURI", "TEMIRU", "ZOKALE",
+#include "src/locations/application_names.inc"
 };
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include <cstdio>
+
+#include "probe.h"
+#include "vozora.h"
+
+namespace probe {
+
+namespace {
+
+// The same names the library's table is built from.
+const char* const kApplicationNames[] = {
+#include "src/locations/application_names.inc"
+};
+
+void PrintRow(const char* getter, int result, const char* text) {
+    std::printf("%-26s %d  %s\n", getter, result, result ? Quote(text).c_str() : "(untouched)");
+}
+
+}  // namespace
+
+int Dirs(const Args& args) {
+    if (!args.empty()) return UsageError("dirs takes no arguments");
+    struct Getter {
+        const char* name;
+        int (*get)(char*);
+    } const getters[] = {
+        {"GetSystemDir", CekAppFiles::GetSystemDir},
+        {"GetDVADir", CekAppFiles::GetDVADir},
+        {"GetTemplatesDir", CekAppFiles::GetTemplatesDir},
+        {"GetProjectBaseDir", CekAppFiles::GetProjectBaseDir},
+        {"GetCompdefDir", CekAppFiles::GetCompdefDir},
+        {"GetRaroruFile", CekAppFiles::GetRaroruFile},
+        {"GetStdRefFile", CekAppFiles::GetStdRefFile},
+        {"GetStdTextFile", CekAppFiles::GetStdTextFile},
+        {"GetRazizAddressFile", CekAppFiles::GetRazizAddressFile},
+        {"GetEKSRefFile", CekAppFiles::GetEKSRefFile},
+        {"GetOperateRefFile", CekAppFiles::GetOperateRefFile},
+        {"GetPFDPIDCrossMapFile", CekAppFiles::GetPFDPIDCrossMapFile},
+    };
+    std::printf("%-26s %s  %s\n", "getter", "ok", "value");
+    int all = 1;
+    for (const Getter& getter : getters) {
+        char buffer[512] = {};
+        const int result = getter.get(buffer);
+        PrintRow(getter.name, result, buffer);
+        all &= result;
+    }
+    char buffer[512] = {};
+    int result = CekAppFiles::GetCustomXFile("VUROZO", buffer);
+    PrintRow("GetCustomXFile(VUROZO)", result, buffer);
+    all &= result;
+    for (const EK_DWG_TYPE kind : {EK_DWG_PFD, EK_DWG_PID}) {
+        const char* label = kind == EK_DWG_PFD ? "PFD" : "PID";
+        char path[512] = {};
+        result = CekAppFiles::GetDrawingRefFile(kind, path);
+        std::string name = std::string("GetDrawingRefFile(") + label + ")";
+        PrintRow(name.c_str(), result, path);
+        all &= result;
+        char file[512] = {}, object[512] = {};
+        result = CekDrawingRef::GetRefInfo(kind, file, object);
+        name = std::string("GetRefInfo(") + label + ")";
+        std::printf("%-26s %d  %s, object %s\n", name.c_str(), result, Quote(file).c_str(), Quote(object).c_str());
+        all &= result;
+    }
+    return all ? kSuccess : kFailure;
+}
+
+int App(const Args& args) {
+    if (args.size() != 1) return UsageError("app needs one name");
+    int number = -1;
+    const int found = CekAppFiles::GetAppNumber(args[0].c_str(), number);
+    std::printf("application %s: number %d (%d)\n", Quote(args[0]).c_str(), number, found);
+    return found ? kSuccess : kFailure;
+}
+
+int Apps(const Args& args) {
+    if (!args.empty()) return UsageError("apps takes no arguments");
+    int all = 1;
+    for (const char* name : kApplicationNames) {
+        int number = -1;
+        const int found = CekAppFiles::GetAppNumber(name, number);
+        std::printf("%2d  %s%s\n", number, name, found ? "" : "  (not found by the library)");
+        all &= found;
+    }
+    return all ? kSuccess : kFailure;
+}
+
+}  // namespace probe

@@ -1,0 +1,49 @@
+#include <cstdio>
+
+#include "probe.h"
+#include "vozora.h"
+
+namespace probe {
+
+int Ps(const Args& args) {
+    if (args.size() != 1) return UsageError("ps needs the full path of an executable");
+    const unsigned long id = CekAppUtils::FindProcessId(args[0].c_str());
+    const unsigned long count = CekAppUtils::GetNumberOfInstanceRunning(args[0].c_str());
+    std::printf("executable %s\nfirst id   %lu\ninstances  %lu\n", Quote(args[0]).c_str(), id, count);
+    return id != 0 ? kSuccess : kFailure;
+}
+
+int Path(const Args& args) {
+    unsigned long long id = 0;
+    if (args.size() != 1 || !ParseUnsigned(args[0], id) || id > 0xFFFFFFFFull)
+        return UsageError("path needs one process id");
+    char buffer[260] = {};
+    const int found = CekAppUtils::GetProcessPath(static_cast<unsigned long>(id), buffer, sizeof buffer);
+    if (found)
+        std::printf("process %llu: %s\n", id, Quote(buffer).c_str());
+    else
+        std::printf("process %llu: no path (0)\n", id);
+    return found ? kSuccess : kFailure;
+}
+
+int Launch(const Args& args) {
+    std::size_t first = 0;
+    const bool wait = !args.empty() && args[0] == "--wait";
+    if (wait) first = 1;
+    if (args.size() <= first) return UsageError("launch needs a program");
+    const std::string& program = args[first];
+    // The remaining arguments form the argument text, joined by blanks.
+    std::string arguments;
+    for (std::size_t i = first + 1; i < args.size(); ++i) arguments += (i > first + 1 ? " " : "") + args[i];
+    if (wait) {
+        const int started = CekAppUtils::LaunchProcessWait(program.c_str(), arguments.c_str());
+        std::printf("LaunchProcessWait %s %s: %s\n", Quote(program).c_str(), Quote(arguments).c_str(),
+                    started ? "started and ended" : "not started (0)");
+        return started ? kSuccess : kFailure;
+    }
+    const unsigned long id = CekAppUtils::LaunchProcess(program.c_str(), arguments.c_str());
+    std::printf("LaunchProcess %s %s: process id %lu\n", Quote(program).c_str(), Quote(arguments).c_str(), id);
+    return id != 0 ? kSuccess : kFailure;
+}
+
+}  // namespace probe
