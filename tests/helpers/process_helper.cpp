@@ -2,7 +2,8 @@
 // DLL of the project, so copies of it run from any folder.
 //
 // On every start, when a file "launches.log" exists beside the program, it
-// appends one line to it: "<pid> <show value> <start-up flags> <command line>".
+// appends one line to it: "<pid> <show value> <start-up flags> <creation time>
+// <command line>", the creation time in 100 ns units of the system clock.
 // Then it carries out its arguments in order; unknown ones are ignored:
 //   --sleep MS                 sleeps MS milliseconds
 //   --exit CODE                ends at once with CODE
@@ -51,9 +52,12 @@ void LogLaunch() {
     std::memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
     ::GetStartupInfoA(&startup);
-    char head[64];
-    std::snprintf(head, sizeof head, "%lu %u %lu ", ::GetCurrentProcessId(),
-                  static_cast<unsigned>(startup.wShowWindow), startup.dwFlags);
+    FILETIME created, exited, kernel, user;
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
+    char head[96];
+    std::snprintf(head, sizeof head, "%lu %u %lu %llu ", ::GetCurrentProcessId(),
+                  static_cast<unsigned>(startup.wShowWindow), startup.dwFlags,
+                  (static_cast<unsigned long long>(created.dwHighDateTime) << 32) | created.dwLowDateTime);
     WriteAll(log.c_str(), head + std::string(::GetCommandLineA()) + "\n", "ab");
 }
 

@@ -43,7 +43,8 @@ std::vector<Launch> ReadLaunches(const std::string& program) {
         const std::string line = text.substr(start, end - start);
         Launch launch;
         int used = 0;
-        if (std::sscanf(line.c_str(), "%lu %u %lu %n", &launch.pid, &launch.show, &launch.flags, &used) == 3) {
+        if (std::sscanf(line.c_str(), "%lu %u %lu %llu %n", &launch.pid, &launch.show, &launch.flags, &launch.created,
+                        &used) == 4) {
             launch.commandLine = line.substr(static_cast<std::size_t>(used));
             launches.push_back(launch);
         }

@@ -26,6 +26,7 @@ struct Launch {
     unsigned long pid = 0;
     unsigned show = 0;
     unsigned long flags = 0;
+    unsigned long long created = 0;  // FILETIME units
     std::string commandLine;
 };
 
