@@ -1,9 +1,10 @@
-#include <cstdio>
+// Starting suite programs: detached, or waited for with the caller's object
+// store committed before and reloaded after.
 #include <cstring>
 
-#include "vozora.h"
+#include "command_line.h"
 #include "suite/divo32.h"
-#include "text.h"
+#include "vozora.h"
 #include "windows_support.h"
 
 namespace {
@@ -15,26 +16,6 @@ static_assert(sizeof(STARTUPINFOA) == 104, "64-bit start-up information layout")
 
 constexpr std::size_t kWaitCommandLine = 2048;
 constexpr std::size_t kDetachedCommandLine = 512;
-// Two quotation marks, a blank and the terminator around path and arguments.
-constexpr std::size_t kCommandLineFrame = 4;
-
-// The cost-estimation program keeps its own object store; it is never
-// bracketed by commit and reload.
-bool IsExempt(const char* program) { return vozora::ContainsNoCase(program, "reziri.exe"); }
-
-// Refuses what cannot be started: no program, no argument text, or a
-// command line that would not fit its buffer.
-bool Accepts(const char* program, const char* arguments, std::size_t capacity) {
-    if (program == nullptr || *program == '\0' || arguments == nullptr) return false;
-    const std::size_t room = capacity - kCommandLineFrame;
-    const std::size_t programLength = vozora::BoundedLength(program, room);
-    return programLength <= room && vozora::BoundedLength(arguments, room - programLength) <= room - programLength;
-}
-
-void ComposeCommandLine(char* buffer, std::size_t capacity, const char* program, const char* arguments) {
-    std::memset(buffer, 0, capacity);
-    std::snprintf(buffer, capacity, "\"%s\" %s", program, arguments);
-}
 
 // Owns a started child's handles. Members are destroyed in reverse order,
 // so the process handle is closed before the thread handle.
@@ -67,11 +48,12 @@ BOOL Start(const char* program, char* commandLine, Child& child) {
 }  // namespace
 
 int CekAppUtils::LaunchProcessWait(const char* program, const char* arguments) {
-    if (!Accepts(program, arguments, kWaitCommandLine)) return 0;
+    if (!vozora::FitsCommandLine(program, arguments, kWaitCommandLine)) return 0;
     HWND const foreground = ::GetForegroundWindow();
     char commandLine[kWaitCommandLine];
-    ComposeCommandLine(commandLine, sizeof commandLine, program, arguments);
-    const bool bracketed = !IsExempt(program);
+    vozora::ComposeCommandLine(commandLine, sizeof commandLine, program, arguments);
+    // The cost-estimation program keeps its own object store.
+    const bool bracketed = !vozora::IsCostEstimator(program);
     if (bracketed) l_obj_commit(0);
     BOOL started;
     {
@@ -85,9 +67,9 @@ int CekAppUtils::LaunchProcessWait(const char* program, const char* arguments) {
 }
 
 unsigned long CekAppUtils::LaunchProcess(const char* program, const char* arguments) {
-    if (!Accepts(program, arguments, kDetachedCommandLine)) return 0;
+    if (!vozora::FitsCommandLine(program, arguments, kDetachedCommandLine)) return 0;
     char commandLine[kDetachedCommandLine];
-    ComposeCommandLine(commandLine, sizeof commandLine, program, arguments);
+    vozora::ComposeCommandLine(commandLine, sizeof commandLine, program, arguments);
     Child child;
     Start(program, commandLine, child);
     return child.id;

@@ -125,9 +125,10 @@ int l_obj_open(const char* path) {
     if (path == nullptr || *path == '\0') return 0;
     std::vector<Entry> entries;
     if (!ReadStore(path, entries)) return 0;
+    Store* const bound = new Store{path, std::move(entries)};
     StoreLock lock;
     delete g_store;
-    g_store = new Store{path, std::move(entries)};
+    g_store = bound;
     return 1;
 }
 

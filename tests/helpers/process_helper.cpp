@@ -13,6 +13,9 @@
 //                              loads the library DLL and starts PROGRAM with
 //                              ARGUMENTS through its LaunchProcessWait; the
 //                              start's result becomes the exit code
+//   --relay-count DLL EXECUTABLE
+//                              loads the library DLL and ends with the number
+//                              that its GetNumberOfInstanceRunning gives
 #include <windows.h>
 
 #include <cstdio>
@@ -61,14 +64,14 @@ void LogLaunch() {
     WriteAll(log.c_str(), head + std::string(::GetCommandLineA()) + "\n", "ab");
 }
 
-int RelayWait(const char* dll, const char* program, const char* arguments) {
+// Calls a member of CekAppUtils in the library at dll, found by its
+// exported name, without linking to it.
+template <typename Function, typename... Arguments>
+int Relay(const char* dll, const char* exportedName, Arguments... arguments) {
     HMODULE library = ::LoadLibraryExA(dll, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (library == nullptr) return 100;
-    using LaunchWait = int (*)(const char*, const char*);
-    // CekAppUtils::LaunchProcessWait(char const*, char const*)
-    auto launch = reinterpret_cast<LaunchWait>(
-        reinterpret_cast<void*>(::GetProcAddress(library, "_ZN11CekAppUtils17LaunchProcessWaitEPKcS1_")));
-    const int result = launch != nullptr ? (launch(program, arguments) != 0 ? 1 : 0) : 101;
+    auto function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(library, exportedName)));
+    const int result = function != nullptr ? static_cast<int>(function(arguments...)) : 101;
     ::FreeLibrary(library);
     return result;
 }
@@ -91,7 +94,13 @@ int main(int argc, char** argv) {
             WriteAll(argv[i + 1], std::string(argv[i + 2]) + "\n", "ab");
             i += 2;
         } else if (option == "--relay-wait" && left >= 3) {
-            return RelayWait(argv[i + 1], argv[i + 2], argv[i + 3]);
+            // CekAppUtils::LaunchProcessWait(char const*, char const*)
+            return Relay<int (*)(const char*, const char*)>(argv[i + 1], "_ZN11CekAppUtils17LaunchProcessWaitEPKcS1_",
+                                                            argv[i + 2], argv[i + 3]);
+        } else if (option == "--relay-count" && left >= 2) {
+            // CekAppUtils::GetNumberOfInstanceRunning(char const*)
+            return Relay<unsigned long (*)(const char*)>(
+                argv[i + 1], "_ZN11CekAppUtils26GetNumberOfInstanceRunningEPKc", argv[i + 2]);
         }
     }
     return 0;

@@ -146,6 +146,47 @@ TEST(ProcessDiscovery, CallsLeaveTheThreadsRandomSequenceNineDrawsPastTheFixedSe
     }
 }
 
+// Under Wine a library beside the program is taken in place of Wine's own
+// only when the program's settings ask for native libraries first; on
+// Windows the key is inert. Removed again at the end.
+class PreferNativeLibrary {
+public:
+    PreferNativeLibrary(const std::string& program, const char* library)
+        : key_("Software\\Wine\\AppDefaults\\" + program + "\\DllOverrides") {
+        HKEY key = nullptr;
+        if (::RegCreateKeyExA(HKEY_CURRENT_USER, key_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) ==
+            ERROR_SUCCESS) {
+            const char order[] = "native,builtin";
+            ::RegSetValueExA(key, library, 0, REG_SZ, reinterpret_cast<const BYTE*>(order), sizeof order);
+            ::RegCloseKey(key);
+        }
+    }
+    ~PreferNativeLibrary() {
+        ::RegDeleteKeyA(HKEY_CURRENT_USER, key_.c_str());
+        ::RegDeleteKeyA(HKEY_CURRENT_USER, key_.substr(0, key_.rfind('\\')).c_str());
+    }
+    PreferNativeLibrary(const PreferNativeLibrary&) = delete;
+    PreferNativeLibrary& operator=(const PreferNativeLibrary&) = delete;
+
+private:
+    std::string key_;
+};
+
+// A library of the process-status library's name beside the program (here
+// one without its functions) is never loaded in place of the system's.
+TEST(ProcessDiscovery, IgnoresALibraryOfTheSameNameBesideTheProgram) {
+    vozora_test::TempDir dir;
+    const std::string relay = process_test::CopyHelper(dir, "planted\\planted_relay.exe");
+    ASSERT_TRUE(::CopyFileA((process_test::BinDir() + "\\Zavo32.dll").c_str(), (dir / "planted\\PSAPI.DLL").c_str(),
+                            FALSE));
+    PreferNativeLibrary preferPlanted("planted_relay.exe", "psapi");
+    OwnedProcess counter = OwnedProcess::Start(
+        relay, "--relay-count \"" + process_test::VozoraPath() + "\" \"" + Upper(relay) + "\"");
+    unsigned long counted = 0;
+    ASSERT_TRUE(counter.Wait(10000, &counted));
+    EXPECT_EQ(counted, 1u);
+}
+
 // The handles this process holds, as the system lists them.
 std::set<unsigned long long> OwnHandles() {
     struct Entry {
