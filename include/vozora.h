@@ -145,18 +145,21 @@ public:
     CekAppSimUtils& operator=(CekAppSimUtils&& other);
 };
 
-// Starting suite programs and finding running processes.
+// Starting suite programs and finding running processes. The three
+// process queries restart the calling thread's rand() sequence.
 class VOZORA_API CekAppUtils {
 public:
-    // Starts the program and waits for its end; nonzero when it was started.
+    // Runs "\"program\" arguments" and waits for its end, committing the caller's object store
+    // before and reloading it after (not for a path containing reziri.exe); path and arguments
+    // hold at most 2044 characters together. Nonzero when it was started.
     static int LaunchProcessWait(const char* program, const char* arguments);
-    // Starts the program detached; its process id, or 0.
+    // Runs "\"program\" arguments" detached (at most 508 characters together); its process id, or 0.
     static unsigned long LaunchProcess(const char* program, const char* arguments);
-    // Writes the executable path of process id into buffer of capacity bytes (truncated to fit).
+    // Writes the executable path of process id into buffer of capacity bytes; 1 also when cut to fit.
     static int GetProcessPath(unsigned long id, char* buffer, unsigned long capacity);
-    // The id of a running process with this executable path, or 0.
+    // The id of the first running process whose executable is this full path (any letter case), or 0.
     static unsigned long FindProcessId(const char* executable);
-    // The number of running processes with this executable path.
+    // The number of running processes whose executable is this full path (any letter case).
     static unsigned long GetNumberOfInstanceRunning(const char* executable);
 
     CekAppUtils& operator=(const CekAppUtils& other);

@@ -9,7 +9,7 @@ namespace probe {
 
 namespace {
 
-const char kUsage[] =
+const char kUsageText[] =
     "usage: vozora-probe COMMAND [ARGUMENTS]\n"
     "  dirs                          installation directories and reference files\n"
     "  app NAME | apps               one application's number | the numbered table\n"
@@ -46,7 +46,7 @@ const Command kCommands[] = {
 }  // namespace
 
 int UsageError(const std::string& reason) {
-    std::fprintf(stderr, "vozora-probe: %s\n%s", reason.c_str(), kUsage);
+    std::fprintf(stderr, "vozora-probe: %s\n%s", reason.c_str(), kUsageText);
     return kUsage;
 }
 
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return probe::UsageError("no command given");
     const std::string command = argv[1];
     if (command == "--help" || command == "-h") {
-        std::fputs(probe::kUsage, stdout);
+        std::fputs(probe::kUsageText, stdout);
         return probe::kSuccess;
     }
     if (command == "--version") {

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "include/vozora.h"
+#include "process/helper_processes.h"
+
+namespace {
+
+using process_test::CopyHelper;
+using process_test::Launch;
+using process_test::OwnedProcess;
+using process_test::ReadLaunches;
+using process_test::WaitForLaunches;
+using vozora_test::TempDir;
+
+// Starts program with either operation; true when it was started. A
+// detached child is waited for (briefly) so its start is recorded.
+using Launcher = bool (*)(const std::string& program, const char* arguments);
+
+bool StartAndWait(const std::string& program, const char* arguments) {
+    return CekAppUtils::LaunchProcessWait(program.c_str(), arguments) != 0;
+}
+
+bool StartDetached(const std::string& program, const char* arguments) {
+    const unsigned long id = CekAppUtils::LaunchProcess(program.c_str(), arguments);
+    OwnedProcess child(id);
+    if (id != 0) child.Wait(5000);
+    return id != 0;
+}
+
+struct Operation {
+    const char* name;
+    Launcher launch;
+    std::size_t limit;  // characters of path and arguments together
+};
+
+const Operation kOperations[] = {
+    {"LaunchProcessWait", StartAndWait, 2044},
+    {"LaunchProcess", StartDetached, 508},
+};
+
+TEST(LaunchCommandLine, IsTheQuotedPathABlankAndTheArgumentsUnchanged) {
+    TempDir dir;
+    const std::string program = CopyHelper(dir, "with space\\helper.exe");
+    const char* const argumentTexts[] = {"", "plain", "say \"hello world\" to \"\" a\\\"b\\", "  two  blanks  "};
+    std::size_t expectedStarts = 0;
+    for (const Operation& operation : kOperations) {
+        for (const char* arguments : argumentTexts) {
+            SCOPED_TRACE(std::string(operation.name) + " with [" + arguments + "]");
+            ASSERT_TRUE(operation.launch(program, arguments));
+            const std::vector<Launch> launches = WaitForLaunches(program, ++expectedStarts);
+            ASSERT_EQ(launches.size(), expectedStarts);
+            EXPECT_EQ(launches.back().commandLine, "\"" + program + "\" " + arguments);
+        }
+    }
+}
+
+TEST(LaunchCommandLine, LongestThatFitsStartsAndOneMoreIsRefused) {
+    TempDir dir;
+    const std::string program = CopyHelper(dir, "helper.exe");
+    for (const Operation& operation : kOperations) {
+        SCOPED_TRACE(operation.name);
+        const std::size_t before = ReadLaunches(program).size();
+        const std::string longest = "--exit 0 " + std::string(operation.limit - program.size() - 9, 'x');
+        ASSERT_EQ(program.size() + longest.size(), operation.limit);
+        ASSERT_TRUE(operation.launch(program, longest.c_str()));
+        const std::vector<Launch> launches = WaitForLaunches(program, before + 1);
+        ASSERT_EQ(launches.size(), before + 1);
+        EXPECT_EQ(launches.back().commandLine, "\"" + program + "\" " + longest);
+
+        const std::string tooLong = longest + "x";
+        EXPECT_FALSE(operation.launch(program, tooLong.c_str()));
+        ::Sleep(300);
+        EXPECT_EQ(ReadLaunches(program).size(), before + 1);
+    }
+}
+
+TEST(LaunchProcess, ReturnsTheIdOfAProgramThatExitsAtOnce) {
+    TempDir dir;
+    const std::string program = CopyHelper(dir, "helper.exe");
+    const unsigned long id = CekAppUtils::LaunchProcess(program.c_str(), "--exit 3");
+    OwnedProcess child(id);
+    ASSERT_NE(id, 0u);
+    const std::vector<Launch> launches = WaitForLaunches(program, 1);
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0].pid, id);
+    EXPECT_EQ(CekAppUtils::LaunchProcess((dir / "missing.exe").c_str(), ""), 0u);
+}
+
+TEST(LaunchStartupInfo, ChildGetsTheCallersStartupInfoWithShowOredIn) {
+    TempDir dir;
+    const std::string program = CopyHelper(dir, "helper.exe");
+    STARTUPINFOA own;
+    own.cb = sizeof own;
+    ::GetStartupInfoA(&own);
+    for (const Operation& operation : kOperations) {
+        SCOPED_TRACE(operation.name);
+        const std::size_t before = ReadLaunches(program).size();
+        ASSERT_TRUE(operation.launch(program, "--exit 0"));
+        const std::vector<Launch> launches = WaitForLaunches(program, before + 1);
+        ASSERT_EQ(launches.size(), before + 1);
+        EXPECT_EQ(launches.back().show, static_cast<unsigned>(own.wShowWindow | SW_SHOW));
+        EXPECT_EQ(launches.back().flags, own.dwFlags);
+    }
+}
+
+// A relay started with a chosen show value calls LaunchProcessWait, so the
+// value that the library finds in its caller's start-up information is known.
+TEST(LaunchStartupInfo, ShowValueIsOredWithShowNotAssigned) {
+    TempDir dir;
+    const std::string program = CopyHelper(dir, "helper.exe");
+    const struct {
+        int callerShow;
+        unsigned childShow;
+    } cases[] = {{SW_HIDE, 5}, {SW_SHOWNORMAL, 5}, {SW_SHOWMINIMIZED, 7}, {SW_SHOWMAXIMIZED, 7}};
+    std::size_t starts = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("caller show value " + std::to_string(c.callerShow));
+        OwnedProcess relay = OwnedProcess::Start(
+            process_test::HelperPath(),
+            "--relay-wait \"" + process_test::VozoraPath() + "\" \"" + program + "\" \"--exit 0\"", c.callerShow);
+        unsigned long relayResult = 0;
+        ASSERT_TRUE(relay.Wait(10000, &relayResult));
+        EXPECT_EQ(relayResult, 1u);
+        const std::vector<Launch> launches = WaitForLaunches(program, ++starts);
+        ASSERT_EQ(launches.size(), starts);
+        EXPECT_EQ(launches.back().show, c.childShow);
+        EXPECT_EQ(launches.back().flags, static_cast<unsigned long>(STARTF_USESHOWWINDOW));
+    }
+}
+
+}  // namespace
