@@ -72,7 +72,7 @@ std::string Quote(const std::string& text) {
     std::string quoted = "\"";
     for (char c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+        if (byte >= 0x20 && byte < 0x7F && c != '"') {
             quoted += c;
         } else {
             const std::string escaped = EscapeChar(c);
