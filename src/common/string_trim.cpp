@@ -15,18 +15,13 @@ void TrimLeftWhile(char* text, IsTrimmed is_trimmed) {
     if (first != text) std::memmove(text, first, std::strlen(first) + 1);
 }
 
+// Walks back from the end, so only the trailing run is classified.
 template <typename IsTrimmed>
 void TrimRightWhile(char* text, IsTrimmed is_trimmed) {
     if (text == nullptr) return;
-    char* run = nullptr;
-    for (char* p = text; *p != '\0'; ++p) {
-        if (is_trimmed(*p)) {
-            if (run == nullptr) run = p;
-        } else {
-            run = nullptr;
-        }
-    }
-    if (run != nullptr) *run = '\0';
+    char* end = text + std::strlen(text);
+    while (end != text && is_trimmed(end[-1])) --end;
+    if (*end != '\0') *end = '\0';
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// Timing with QueryPerformanceCounter, contenders run in turn run by run,
+// and the medians and ratios printed as lines that scripts/bench.sh reads:
+//   median <case> <contender> <seconds> <runs>
+//   ratio  <case> <contender> <reference> <value>
+#ifndef VOZORA_BENCH_HARNESS_H
+#define VOZORA_BENCH_HARNESS_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class Stopwatch {
+public:
+    Stopwatch();
+    double Seconds() const;
+
+private:
+    long long start_;
+};
+
+// One way of doing a case's work. run does its own untimed preparation and
+// checking and returns the seconds of the timed part; runIndex counts from 0.
+struct Contender {
+    std::string name;
+    std::function<double(int runIndex)> run;
+};
+
+// Runs every contender once per round (A B A B ...), for runs rounds, then
+// prints each one's median and its ratio to every other contender.
+void Compare(const std::string& caseName, const std::vector<Contender>& contenders, int runs);
+
+// A measured value that is not a time ratio, as a ratio line.
+void ReportValue(const std::string& caseName, const std::string& contender, const std::string& reference,
+                 double value);
+
+// Stops the program with a message when a contender's work went wrong, so a
+// broken run never passes for a fast one.
+void Require(bool condition, const std::string& what);
+
+}  // namespace bench
+
+#endif  // VOZORA_BENCH_HARNESS_H
