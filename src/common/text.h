@@ -9,14 +9,25 @@
 namespace vozora {
 
 // White space as the runtime classifies a signed char: bytes 0x80 to 0xFF
-// never are, and no negative value reaches isspace.
+// never are, and no negative value reaches the classification. Under
+// msvcrt the runtime's classification table for its current locale is read
+// directly, as its own C macro does; a call into isspace per character
+// would cost ten times as much.
 inline bool IsSpace(char c) {
     const int value = static_cast<signed char>(c);
+#ifdef _WIN32
+    return value > 0 && (__pctype_func()[value] & _SPACE) != 0;
+#else
     return value > 0 && std::isspace(value) != 0;
+#endif
 }
 
+// Without a branch, which a mix of letters, digits and dots would
+// mispredict: bit 31 of ~t & (t - 26) is set exactly for a to z.
 inline char FoldUpper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const unsigned u = static_cast<unsigned char>(c);
+    const unsigned t = u - static_cast<unsigned>('a');
+    return static_cast<char>(u - (((~t & (t - 26u)) >> 26) & 0x20u));
 }
 
 // Compares like _stricmp under the default locale: A-Z equal a-z, every

@@ -8,6 +8,30 @@ namespace {
 
 bool IsWildcard(char c) { return c == '*' || c == '?'; }
 
+// Copies text into buffer upper-cased, in one pass; false when it does not
+// fit. Folding before the trim gives the same texts as folding after it:
+// only a to z change, and none of them is white space or a wildcard.
+bool CopyUpperIfFits(char (&buffer)[vozora::kPathCapacity], const char* text, std::size_t& length) {
+    for (std::size_t i = 0; i < sizeof buffer; ++i) {
+        buffer[i] = vozora::FoldUpper(text[i]);
+        if (text[i] == '\0') {
+            length = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// White space off both ends of the copy: the first kept character is
+// returned and the last is followed by a NUL, so the copy is not moved.
+char* Trim(char* text, std::size_t length) {
+    char* end = text + length;
+    while (text != end && vozora::IsSpace(*text)) ++text;
+    while (end != text && vozora::IsSpace(end[-1])) --end;
+    *end = '\0';
+    return text;
+}
+
 // Both texts are trimmed and upper-cased; plain byte equality from here on.
 int ScanForward(const char* p, const char* n) {
     for (;;) {
@@ -33,18 +57,18 @@ int CekFileLib::MatchCriteria(const char* name, const char* pattern) {
     if (pattern == nullptr) return 1;
     char nameCopy[vozora::kPathCapacity];
     char patternCopy[vozora::kPathCapacity];
+    std::size_t nameLength = 0;
+    std::size_t patternLength = 0;
     // Input that does not fit is refused: a cut pattern could match where the whole one does not.
-    if (!vozora::CopyIfFits(nameCopy, sizeof nameCopy, name)) return 0;
-    if (!vozora::CopyIfFits(patternCopy, sizeof patternCopy, pattern)) return 0;
+    if (!CopyUpperIfFits(nameCopy, name, nameLength)) return 0;
+    if (!CopyUpperIfFits(patternCopy, pattern, patternLength)) return 0;
     // The exact lone star is tested before trimming, so it accepts a blank name.
     if (patternCopy[0] == '*' && patternCopy[1] == '\0') return 1;
-    CekStringLib::TrimLeft(nameCopy);
-    CekStringLib::TrimRight(nameCopy);
-    CekStringLib::TrimLeft(patternCopy);
-    CekStringLib::TrimRight(patternCopy);
-    if (patternCopy[0] == '\0') return 1;
-    if (nameCopy[0] == '\0') return 0;
-    vozora::UpperInPlace(nameCopy);
-    vozora::UpperInPlace(patternCopy);
-    return ScanForward(patternCopy, nameCopy);
+    // Trimmed with the rule of CekStringLib's one-argument trims, in place
+    // of calling them: each would measure and move the copy again.
+    const char* trimmedName = Trim(nameCopy, nameLength);
+    const char* trimmedPattern = Trim(patternCopy, patternLength);
+    if (*trimmedPattern == '\0') return 1;
+    if (*trimmedName == '\0') return 0;
+    return ScanForward(trimmedPattern, trimmedName);
 }
