@@ -124,17 +124,33 @@ unsigned long ToolhelpScan(const char* executable, bool firstOnly) {
     return found;
 }
 
-// Times kCallsPerRun calls of find; check judges every answer.
+// Times kCallsPerRun calls of find; check judges every answer, untimed.
 template <typename Find, typename Check>
-bench::Contender DiscoveryContender(const std::string& name, Find find, Check check) {
-    return {name, [name, find, check](int) {
-                std::vector<unsigned long> answers;
-                const bench::Stopwatch watch;
-                for (int i = 0; i < kCallsPerRun; ++i) answers.push_back(find());
-                const double seconds = watch.Seconds();
-                for (unsigned long answer : answers) bench::Require(check(answer), name + " answered wrongly");
-                return seconds;
-            }};
+double TimeCalls(const std::string& name, Find find, Check check) {
+    std::vector<unsigned long> answers;
+    const bench::Stopwatch watch;
+    for (int i = 0; i < kCallsPerRun; ++i) answers.push_back(find());
+    const double seconds = watch.Seconds();
+    for (unsigned long answer : answers) bench::Require(check(answer), name + " answered wrongly");
+    return seconds;
+}
+
+// One case: the library's call, the snapshot and the hand-made loop, which
+// loads the process-status library before its timing and frees it after.
+template <typename Call, typename Check>
+void CompareDiscovery(const std::string& caseName, const char* executable, bool firstOnly, Call call, Check check) {
+    bench::Compare(caseName,
+                   {{"vozora", [=](int) { return TimeCalls("vozora", [=] { return call(executable); }, check); }},
+                    {"toolhelp",
+                     [=](int) {
+                         return TimeCalls("toolhelp", [=] { return ToolhelpScan(executable, firstOnly); }, check);
+                     }},
+                    {"floor",
+                     [=](int) {
+                         const ProcessStatus status;
+                         return TimeCalls("floor", [&] { return FloorScan(status, executable, firstOnly); }, check);
+                     }}},
+                   9);
 }
 
 std::string ProgramBeside(const char* name) {
@@ -156,31 +172,9 @@ int main() {
         bench::Require(tries < 200, "the helper instances did not all start");
         ::Sleep(50);
     }
-    const auto isInstance = [&instances](unsigned long id) { return instances.Holds(id); };
-    const auto isAll = [](unsigned long count) { return count == kInstances; };
-    bench::Compare("discovery-find",
-                   {DiscoveryContender("vozora", [executable] { return CekAppUtils::FindProcessId(executable); },
-                                       isInstance),
-                    DiscoveryContender("toolhelp", [executable] { return ToolhelpScan(executable, true); },
-                                       isInstance),
-                    {"floor", [executable, isInstance](int) {
-                         const ProcessStatus status;
-                         return DiscoveryContender("floor", [&status, executable] {
-                                    return FloorScan(status, executable, true);
-                                }, isInstance).run(0);
-                     }}},
-                   9);
-    bench::Compare("discovery-count",
-                   {DiscoveryContender("vozora",
-                                       [executable] { return CekAppUtils::GetNumberOfInstanceRunning(executable); },
-                                       isAll),
-                    DiscoveryContender("toolhelp", [executable] { return ToolhelpScan(executable, false); }, isAll),
-                    {"floor", [executable, isAll](int) {
-                         const ProcessStatus status;
-                         return DiscoveryContender("floor", [&status, executable] {
-                                    return FloorScan(status, executable, false);
-                                }, isAll).run(0);
-                     }}},
-                   9);
+    CompareDiscovery("discovery-find", executable, true, CekAppUtils::FindProcessId,
+                     [&instances](unsigned long id) { return instances.Holds(id); });
+    CompareDiscovery("discovery-count", executable, false, CekAppUtils::GetNumberOfInstanceRunning,
+                     [](unsigned long count) { return count == kInstances; });
     return 0;
 }

@@ -41,6 +41,9 @@ void Compare(const std::string& caseName, const std::vector<Contender>& contende
     for (std::size_t i = 0; i < contenders.size(); ++i) {
         medians.push_back(Median(times[i]));
         std::printf("median %s %s %.9f %d\n", caseName.c_str(), contenders[i].name.c_str(), medians[i], runs);
+        std::printf("times %s %s", caseName.c_str(), contenders[i].name.c_str());
+        for (double seconds : times[i]) std::printf(" %.6f", seconds);
+        std::printf("\n");
     }
     for (std::size_t i = 0; i < contenders.size(); ++i) {
         for (std::size_t j = 0; j < contenders.size(); ++j) {

@@ -1,6 +1,7 @@
 // Timing with QueryPerformanceCounter, contenders run in turn run by run,
 // and the medians and ratios printed as lines that scripts/bench.sh reads:
 //   median <case> <contender> <seconds> <runs>
+//   times  <case> <contender> <seconds of each run, in order>
 //   ratio  <case> <contender> <reference> <value>
 #ifndef VOZORA_BENCH_HARNESS_H
 #define VOZORA_BENCH_HARNESS_H

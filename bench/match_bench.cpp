@@ -119,6 +119,6 @@ int main() {
                                    [](const char* name, const char* pattern) {
                                        return ::_stricmp(name, pattern) == 0;
                                    })},
-                   9);
+                   11);
     return 0;
 }

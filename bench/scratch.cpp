@@ -1,6 +1,7 @@
 #include "scratch.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "harness.h"
@@ -27,7 +28,8 @@ void ForEachEntry(const std::string& folder, Visit visit) {
 std::string FreshFolder(const std::string& name) {
     char temp[MAX_PATH];
     Require(::GetTempPathA(MAX_PATH, temp) != 0, "no temp directory");
-    const std::string path = std::string(temp) + name;
+    const char* base = std::getenv("VOZORA_BENCH_SCRATCH");
+    const std::string path = (base != nullptr && *base != '\0' ? std::string(base) + "\\" : std::string(temp)) + name;
     RemoveTree(path);
     MakeFolder(path);
     return path;

@@ -1,4 +1,5 @@
-// Folders and files the benchmarks work on, below the Wine temp directory.
+// Folders and files the benchmarks work on, below the folder that the
+// environment variable VOZORA_BENCH_SCRATCH names, or the temp directory.
 #ifndef VOZORA_BENCH_SCRATCH_H
 #define VOZORA_BENCH_SCRATCH_H
 
@@ -7,7 +8,7 @@
 
 namespace bench {
 
-// A fresh, empty folder named name in the temp directory.
+// A fresh, empty folder named name in the scratch folder.
 std::string FreshFolder(const std::string& name);
 
 void MakeFolder(const std::string& path);

@@ -71,7 +71,7 @@ int main() {
                                                                texts.values[i].c_str(), nullptr);
                                       }
                                   })},
-                   9);
+                   11);
     list2_destroy(keys);
     list2_destroy(values);
     return 0;

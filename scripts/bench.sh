@@ -29,10 +29,17 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench
 vozora_start_wine
 
+# Trees are copied in memory where a tmpfs is at hand: what remains is the
+# work of the contenders, not the disk's write-back.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  export VOZORA_BENCH_SCRATCH='Z:\dev\shm'
+fi
+
 out="${VOZORA_ROOT}/build/bench"
 mkdir -p "${out}"
 raw="${out}/raw.txt"
 : >"${raw}"
+say "scratch folder: ${VOZORA_BENCH_SCRATCH:-the Wine temp directory}"
 for program in copy copy_memory match discovery slots; do
   say "bench_${program}"
   wine "build/bench-windows/bin/bench_${program}.exe" </dev/null | tr -d '\r' | tee -a "${raw}" >/dev/null

@@ -1,5 +1,6 @@
 // Character and case rules shared by the whole library. Free of <windows.h>
-// and of runtime-specific functions, so the pure core builds natively too.
+// and, outside one msvcrt branch, of runtime-specific functions, so the
+// pure core builds natively too.
 #ifndef VOZORA_TEXT_H
 #define VOZORA_TEXT_H
 
