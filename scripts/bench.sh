@@ -33,6 +33,8 @@ vozora_start_wine
 # work of the contenders, not the disk's write-back.
 if [[ -d /dev/shm && -w /dev/shm ]]; then
   export VOZORA_BENCH_SCRATCH='Z:\dev\shm'
+  # What a stopped run left behind.
+  rm -rf /dev/shm/vozora-bench-*
 fi
 
 out="${VOZORA_ROOT}/build/bench"
