@@ -42,7 +42,7 @@ mkdir -p "${out}"
 raw="${out}/raw.txt"
 : >"${raw}"
 say "scratch folder: ${VOZORA_BENCH_SCRATCH:-the Wine temp directory}"
-for program in copy copy_memory match discovery slots; do
+for program in copy copy_memory match slots discovery; do
   say "bench_${program}"
   wine "build/bench-windows/bin/bench_${program}.exe" </dev/null | tr -d '\r' | tee -a "${raw}" >/dev/null
 done

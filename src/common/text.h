@@ -23,12 +23,8 @@ inline bool IsSpace(char c) {
 #endif
 }
 
-// Without a branch, which a mix of letters, digits and dots would
-// mispredict: bit 31 of ~t & (t - 26) is set exactly for a to z.
 inline char FoldUpper(char c) {
-    const unsigned u = static_cast<unsigned char>(c);
-    const unsigned t = u - static_cast<unsigned>('a');
-    return static_cast<char>(u - (((~t & (t - 26u)) >> 26) & 0x20u));
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Compares like _stricmp under the default locale: A-Z equal a-z, every
