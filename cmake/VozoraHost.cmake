@@ -33,6 +33,13 @@ set(VOZORA_PURE_SOURCES
 add_library(vozora_core STATIC ${VOZORA_PURE_SOURCES})
 target_include_directories(vozora_core PUBLIC include src/common ${PROJECT_SOURCE_DIR})
 
+# The same sources with libFuzzer's coverage instrumentation, so that the
+# fuzzers are guided by the paths taken in the library and not only in
+# their own checks.
+add_library(vozora_core_fuzz STATIC ${VOZORA_PURE_SOURCES})
+target_include_directories(vozora_core_fuzz PUBLIC include src/common ${PROJECT_SOURCE_DIR})
+target_compile_options(vozora_core_fuzz PRIVATE -fsanitize=fuzzer-no-link)
+
 enable_testing()
 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -64,7 +71,7 @@ function(vozora_add_fuzzer what)
   add_executable(fuzz_${what} fuzz/${what}.cpp)
   target_compile_options(fuzz_${what} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_${what} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${what} PRIVATE vozora_core)
+  target_link_libraries(fuzz_${what} PRIVATE vozora_core_fuzz)
   set(regressions ${PROJECT_SOURCE_DIR}/fuzz/regressions/${what})
   file(MAKE_DIRECTORY ${regressions})
   add_test(NAME fuzz_${what}_replay

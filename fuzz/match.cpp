@@ -18,7 +18,8 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// The longest name or pattern the working copies hold.
+// The longest name or pattern the working copies hold; longer ones never
+// match, since a cut pattern could match where the whole one does not.
 constexpr std::size_t kLongest = 259;
 
 // White space of the default locale; bytes from 0x80 on never are.
