@@ -108,8 +108,8 @@ std::unique_ptr<char[]> HeapText(const std::string& text) {
 }  // namespace
 
 // The first byte modulo 16 chooses a null name (0, as "0"), a null pattern
-// (1, as "1") or neither (as "-" in the seeds); the
-// rest is the name, a NUL, and the pattern up to the next NUL.
+// (1, as "1") or neither (as "-" in the seeds); the rest is the name, a NUL,
+// and the pattern up to the next NUL.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const int choice = data[0] % 16;
