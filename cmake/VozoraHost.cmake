@@ -9,11 +9,11 @@ add_link_options(${sanitizers})
 # The portable parts of the library and of the suite stand-ins they call.
 set(VOZORA_PURE_SOURCES
   src/common/text.cpp
+  src/common/path_join.cpp
   src/common/string_trim.cpp
   src/common/copies.cpp
   src/common/number_conversion.cpp
   src/common/library_assignments.cpp
-  src/files/path_text.cpp
   src/files/match_criteria.cpp
   src/files/criteria_list.cpp
   src/files/parent_dir.cpp
@@ -25,7 +25,6 @@ set(VOZORA_PURE_SOURCES
   src/engineering/file_name_part.cpp
   src/locations/application_table.cpp
   src/locations/application_number.cpp
-  src/locations/joined_path.cpp
   suite/zavo32/strings.cpp
   suite/varedev/text_lists.cpp
   suite/varedev/name_list.cpp
