@@ -6,8 +6,7 @@ target_compile_options(vozora_warnings INTERFACE -Wall -Wextra)
 
 # The runtime support libraries go into each module, so the DLLs import only
 # Windows system DLLs, msvcrt and each other.
-set(VOZORA_STATIC_RUNTIME -static-libgcc -static-libstdc++
-    -Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic)
+set(VOZORA_STATIC_RUNTIME -static)
 
 # A VERSIONINFO resource for target, built with the MinGW resource compiler.
 function(vozora_add_version_resource target description)
