@@ -540,7 +540,8 @@ TEST(BufferGuards, EveryLimitHoldsAndNoGuardByteChanges) {
     Scene scene;
     std::set<std::string> functions;
     std::size_t cases = 0;
-    std::size_t refused = 0;
+    std::size_t over = 0;
+    std::size_t unexpected = 0;
     std::size_t violations = 0;
     const std::vector<GuardRow> table = GuardTable();
     for (const GuardRow& row : table) {
@@ -560,15 +561,16 @@ TEST(BufferGuards, EveryLimitHoldsAndNoGuardByteChanges) {
             GuardedBuffers buffers;
             const Outcome outcome = row.call(scene, lengths[i], buffers);
             ++cases;
-            if (lengths[i] > row.limit && outcome.result == 0) ++refused;
+            if (lengths[i] > row.limit) ++over;
+            if (!(outcome == row.expected[i])) ++unexpected;
             violations += buffers.Violations();
             EXPECT_EQ(buffers.Violations(), 0u);
             EXPECT_EQ(outcome, row.expected[i]);
         }
     }
-    std::printf("buffer guards: %zu functions in %zu rows, %zu cases at and around their limits, %zu over a limit "
-                "refused, guard violations %zu\n",
-                functions.size(), table.size(), cases, refused, violations);
+    std::printf("buffer guards: %zu functions in %zu rows, %zu cases (%zu within a limit, %zu over it), "
+                "%zu unexpected outcomes, guard violations %zu\n",
+                functions.size(), table.size(), cases, cases - over, over, unexpected, violations);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string ResultAndText(Get get) {
     return Number(result) + " " + buffer;
 }
 
-// A writable copy of text, worked on in place by f.
+// A writable copy of text after change has worked on it in place.
 template <typename Change>
 std::string Changed(const std::string& text, Change change) {
     std::vector<char> copy(text.begin(), text.end());
