@@ -9,13 +9,35 @@ add_link_options(${sanitizers})
 # The portable parts of the library and of the suite stand-ins they call.
 set(VOZORA_PURE_SOURCES
   src/common/text.cpp
+  src/common/path_join.cpp
   src/common/string_trim.cpp
   src/common/copies.cpp
   src/common/number_conversion.cpp
+  src/common/library_assignments.cpp
+  src/files/match_criteria.cpp
+  src/files/criteria_list.cpp
+  src/files/parent_dir.cpp
+  src/engineering/point.cpp
+  src/engineering/point_text.cpp
+  src/engineering/stream_tables.cpp
+  src/engineering/stream_classification.cpp
+  src/engineering/slot_list_update.cpp
+  src/engineering/file_name_part.cpp
+  src/locations/application_table.cpp
+  src/locations/application_number.cpp
   suite/zavo32/strings.cpp
+  suite/varedev/text_lists.cpp
+  suite/varedev/name_list.cpp
 )
 add_library(vozora_core STATIC ${VOZORA_PURE_SOURCES})
 target_include_directories(vozora_core PUBLIC include src/common ${PROJECT_SOURCE_DIR})
+
+# The same sources with libFuzzer's coverage instrumentation, so that the
+# fuzzers are guided by the paths taken in the library and not only in
+# their own checks.
+add_library(vozora_core_fuzz STATIC ${VOZORA_PURE_SOURCES})
+target_include_directories(vozora_core_fuzz PUBLIC include src/common ${PROJECT_SOURCE_DIR})
+target_compile_options(vozora_core_fuzz PRIVATE -fsanitize=fuzzer-no-link)
 
 enable_testing()
 
@@ -29,6 +51,14 @@ set(VOZORA_PURE_TESTS
   tests/common/tokens_test.cpp
   tests/common/copies_test.cpp
   tests/common/number_conversion_test.cpp
+  tests/files/match_criteria_test.cpp
+  tests/files/parent_dir_test.cpp
+  tests/engineering/point_test.cpp
+  tests/engineering/app_sim_utils_test.cpp
+  tests/engineering/lists_lib_test.cpp
+  tests/locations/application_number_test.cpp
+  tests/suite/varedev_test.cpp
+  tests/suite/varedev_lists_test.cpp
 )
 add_executable(test_core ${VOZORA_PURE_TESTS})
 target_link_libraries(test_core PRIVATE vozora_core GTest::gtest_main)
@@ -40,7 +70,7 @@ function(vozora_add_fuzzer what)
   add_executable(fuzz_${what} fuzz/${what}.cpp)
   target_compile_options(fuzz_${what} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_${what} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${what} PRIVATE vozora_core)
+  target_link_libraries(fuzz_${what} PRIVATE vozora_core_fuzz)
   set(regressions ${PROJECT_SOURCE_DIR}/fuzz/regressions/${what})
   file(MAKE_DIRECTORY ${regressions})
   add_test(NAME fuzz_${what}_replay
@@ -49,3 +79,6 @@ endfunction()
 
 vozora_add_fuzzer(trim)
 vozora_add_fuzzer(convert)
+vozora_add_fuzzer(match)
+vozora_add_fuzzer(parent)
+vozora_add_fuzzer(point)

@@ -92,6 +92,19 @@ struct HeapBlockTraits {
     static void Close(Handle h) { ::HeapFree(::GetProcessHeap(), 0, h); }
 };
 
+// Holds an SRW lock exclusively for its scope (the suite stand-ins keep
+// process state; the library itself takes no locks).
+class ScopedExclusiveLock {
+public:
+    explicit ScopedExclusiveLock(SRWLOCK& lock) : lock_(lock) { ::AcquireSRWLockExclusive(&lock_); }
+    ~ScopedExclusiveLock() { ::ReleaseSRWLockExclusive(&lock_); }
+    ScopedExclusiveLock(const ScopedExclusiveLock&) = delete;
+    ScopedExclusiveLock& operator=(const ScopedExclusiveLock&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
 using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
 using ScopedFileHandle = ScopedHandle<FileHandleTraits>;
 using ScopedFindHandle = ScopedHandle<FindHandleTraits>;

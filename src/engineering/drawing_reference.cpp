@@ -57,7 +57,7 @@ int CekDrawingRef::GetRefCompFile(const char* component, char* buffer) {
     char directory[vozora::kSuitePathCapacity];
     std::memset(directory, 0, sizeof directory);
     if (CekAppFiles::GetCompdefDir(directory) == 0) return 0;
-    return vozora::JoinPath(buffer, vozora::kSuitePathCapacity, directory, name.text, name.length) ? 1 : 0;
+    return vozora::JoinPath(buffer, vozora::kSuitePathCapacity, directory, "\\", name.text, name.length) ? 1 : 0;
 }
 
 int CekDrawingRef::GetRefCompObjectName(const char* component, char* buffer) {

@@ -1,9 +1,10 @@
-// Limits and joining of path texts shared by the file functions. Free of
-// <windows.h>.
+// Limits of path texts shared by the file functions. Free of <windows.h>.
 #ifndef VOZORA_FILES_PATH_TEXT_H
 #define VOZORA_FILES_PATH_TEXT_H
 
 #include <cstddef>
+
+#include "path_join.h"
 
 namespace vozora {
 
@@ -12,12 +13,6 @@ constexpr std::size_t kPathCapacity = 260;
 // GetParentDir's result for unusable arguments: 32 bits set, also where
 // unsigned long is wider.
 constexpr unsigned long kNoParentDir = 0xFFFFFFFFul;
-
-// Writes first, separator and second into out when all of it fits capacity
-// with its terminator; false leaves out untouched. Paths are never cut.
-bool JoinPath(char* out, std::size_t capacity, const char* first, const char* separator,
-              const char* second);
-
 }  // namespace vozora
 
 #endif  // VOZORA_FILES_PATH_TEXT_H

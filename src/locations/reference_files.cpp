@@ -15,7 +15,7 @@ int ReferencePath(DirectoryGetter directoryOf, const char* fileName, char* outpu
     char directory[vozora::kSuitePathCapacity];
     std::memset(directory, 0, sizeof directory);
     if (directoryOf(directory) == 0) return 0;
-    return vozora::JoinPath(output, vozora::kSuitePathCapacity, directory, fileName, std::strlen(fileName)) ? 1 : 0;
+    return vozora::JoinPath(output, vozora::kSuitePathCapacity, directory, "\\", fileName) ? 1 : 0;
 }
 
 }  // namespace
@@ -55,5 +55,5 @@ int CekAppFiles::GetCustomXFile(const char* appName, char* buffer) {
         std::strcpy(buffer, directory);
         return 1;
     }
-    return vozora::JoinPath(buffer, vozora::kSuitePathCapacity, directory, kCustomFileName, sizeof kCustomFileName - 1) ? 1 : 0;
+    return vozora::JoinPath(buffer, vozora::kSuitePathCapacity, directory, "\\", kCustomFileName) ? 1 : 0;
 }

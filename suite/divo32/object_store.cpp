@@ -24,14 +24,6 @@ struct Store {
 Store* g_store = nullptr;
 SRWLOCK g_lock = SRWLOCK_INIT;
 
-class StoreLock {
-public:
-    StoreLock() { ::AcquireSRWLockExclusive(&g_lock); }
-    ~StoreLock() { ::ReleaseSRWLockExclusive(&g_lock); }
-    StoreLock(const StoreLock&) = delete;
-    StoreLock& operator=(const StoreLock&) = delete;
-};
-
 bool HoldsLineBreak(const char* text) { return std::strpbrk(text, "\r\n") != nullptr; }
 
 Entry* Find(std::vector<Entry>& entries, const char* key) {
@@ -126,14 +118,14 @@ int l_obj_open(const char* path) {
     std::vector<Entry> entries;
     if (!ReadStore(path, entries)) return 0;
     Store* const bound = new Store{path, std::move(entries)};
-    StoreLock lock;
+    vozora::ScopedExclusiveLock lock(g_lock);
     delete g_store;
     g_store = bound;
     return 1;
 }
 
 void l_obj_close(void) {
-    StoreLock lock;
+    vozora::ScopedExclusiveLock lock(g_lock);
     delete g_store;
     g_store = nullptr;
 }
@@ -142,7 +134,7 @@ int l_obj_set(const char* key, const char* value) {
     if (key == nullptr || value == nullptr || *key == '\0' || std::strchr(key, '=') != nullptr ||
         HoldsLineBreak(key) || HoldsLineBreak(value))
         return 0;
-    StoreLock lock;
+    vozora::ScopedExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;
     Put(g_store->entries, key, value);
     return 1;
@@ -150,7 +142,7 @@ int l_obj_set(const char* key, const char* value) {
 
 int l_obj_get(const char* key, char* out, int capacity) {
     if (key == nullptr || out == nullptr || capacity <= 0) return 0;
-    StoreLock lock;
+    vozora::ScopedExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;
     const Entry* entry = Find(g_store->entries, key);
     if (entry == nullptr || entry->value.size() >= static_cast<std::size_t>(capacity)) return 0;
@@ -160,13 +152,13 @@ int l_obj_get(const char* key, char* out, int capacity) {
 
 int l_obj_commit(int mode) {
     if (mode != 0) return 0;
-    StoreLock lock;
+    vozora::ScopedExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;
     return WriteStore(*g_store) ? 1 : 0;
 }
 
 int l_obj_reload(void) {
-    StoreLock lock;
+    vozora::ScopedExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;
     std::vector<Entry> entries;
     if (!ReadStore(g_store->path, entries)) return 0;

@@ -29,14 +29,6 @@ std::vector<OpenReference>& OpenFiles() {
     return files;
 }
 
-class OpenFilesLock {
-public:
-    OpenFilesLock() { ::AcquireSRWLockExclusive(&g_openFilesLock); }
-    ~OpenFilesLock() { ::ReleaseSRWLockExclusive(&g_openFilesLock); }
-    OpenFilesLock(const OpenFilesLock&) = delete;
-    OpenFilesLock& operator=(const OpenFilesLock&) = delete;
-};
-
 // Paths name the same file without regard to letter case.
 std::vector<OpenReference>::iterator FindOpen(const char* path) {
     std::vector<OpenReference>& files = OpenFiles();
@@ -82,7 +74,7 @@ int Lookup(std::string_view content, std::string_view object, std::string_view k
 
 int _ek_ld_31(const char* file) {
     if (file == nullptr) return 0;
-    OpenFilesLock lock;
+    vozora::ScopedExclusiveLock lock(g_openFilesLock);
     const auto open = FindOpen(file);
     if (open != OpenFiles().end()) {
         ++open->opens;
@@ -97,7 +89,7 @@ int _ek_ld_31(const char* file) {
 int _ek_ld_10(const char* file, const char* object, const char* key, char* out, const char* options) {
     if (file == nullptr) return -1;
     if (object == nullptr || key == nullptr || out == nullptr || options == nullptr || options[0] != '\0') return 0;
-    OpenFilesLock lock;
+    vozora::ScopedExclusiveLock lock(g_openFilesLock);
     const auto open = FindOpen(file);
     if (open == OpenFiles().end()) return -1;
     return Lookup(open->content, object, key, out);
@@ -105,7 +97,7 @@ int _ek_ld_10(const char* file, const char* object, const char* key, char* out, 
 
 int _ek_ld_33(const char* file) {
     if (file == nullptr) return 0;
-    OpenFilesLock lock;
+    vozora::ScopedExclusiveLock lock(g_openFilesLock);
     const auto open = FindOpen(file);
     if (open == OpenFiles().end()) return 0;
     if (--open->opens == 0) OpenFiles().erase(open);
