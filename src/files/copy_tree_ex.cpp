@@ -43,8 +43,7 @@ bool IsChosen(const char* name, const char* includeList, const char* excludeList
 }
 
 // Copies one file to its mirrored place below the destination root, making
-// the parent chain first; a destination that does not fit, or a read-only
-// file in its place, is a failed copy.
+// the parent chain first; a destination that does not fit is a failed copy.
 bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const char* destinationRoot,
                   int failIfExists) {
     // Only a path below the root has a part to mirror.
@@ -55,10 +54,6 @@ bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const ch
     char parent[vozora::kPathCapacity] = "";
     CekFileLib::GetParentDir(destination, parent, sizeof parent);
     if (::_access(parent, 0) != 0) CekFileLib::CreateDir(parent);
-    // Windows refuses to replace a read-only file, but a process that may
-    // write anything (root under Wine) would replace it: spared everywhere.
-    const DWORD existing = ::GetFileAttributesA(destination);
-    if (existing != INVALID_FILE_ATTRIBUTES && (existing & FILE_ATTRIBUTE_READONLY) != 0) return false;
     return ::CopyFileA(sourcePath, destination, failIfExists ? TRUE : FALSE) != FALSE;
 }
 

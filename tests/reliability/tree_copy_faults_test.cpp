@@ -1,5 +1,5 @@
 // Faults in the middle of a filtered tree copy: a source file that cannot be
-// read or that disappears, a read-only destination file, a destination
+// read or that disappears, a read-only or held destination file, a destination
 // folder that cannot be made. The walk reports them by its result (the
 // first failure with stop-on-error, else the last operation), copies every
 // other file and leaves every file it did not copy as it was.
@@ -85,7 +85,18 @@ int ExpectedWalk(const std::string& root, const std::string& folder, const std::
     return result;
 }
 
-enum class Fault { LockedSource, ReadOnlyDestination, BlockedFolder, VanishingSource };
+enum class Fault { LockedSource, ReadOnlyDestination, LockedDestination, BlockedFolder, VanishingSource };
+
+// Whether this system's file copy refuses to replace a read-only file, as
+// Windows does. Wine run by root writes through the mark.
+bool SystemSparesReadOnlyFiles() {
+    TempDir probe;
+    probe.WriteFile("from", "new");
+    probe.WriteFile("to", "old");
+    const std::string to = probe / "to";
+    ::SetFileAttributesA(to.c_str(), FILE_ATTRIBUTE_READONLY);
+    return !::CopyFileA((probe / "from").c_str(), to.c_str(), FALSE) && ReadFileBytes(to) == "old";
+}
 enum class Target { Second, Last };
 
 struct FaultCase {
@@ -144,6 +155,13 @@ protected:
             case Fault::ReadOnlyDestination:
                 ::SetFileAttributesA((destination_ + "\\" + target).c_str(), FILE_ATTRIBUTE_READONLY);
                 return Copy(c);
+            case Fault::LockedDestination: {
+                // Held open by another program with no sharing: it cannot be replaced.
+                vozora::ScopedFileHandle lock(::CreateFileA((destination_ + "\\" + target).c_str(), GENERIC_READ,
+                                                            0, nullptr, OPEN_EXISTING, 0, nullptr));
+                EXPECT_TRUE(lock);
+                return Copy(c);
+            }
             case Fault::BlockedFolder:
                 return Copy(c);
             case Fault::VanishingSource:
@@ -185,6 +203,9 @@ protected:
 
 TEST_P(TreeCopyFaults, ReportTheFailureCopyTheRestAndKeepWhatWasNotCopied) {
     const FaultCase& c = GetParam();
+    if (c.fault == Fault::ReadOnlyDestination && !SystemSparesReadOnlyFiles())
+        GTEST_SKIP() << "this system's file copy replaces read-only files (Wine run by root), and the walk "
+                        "leaves that decision to the system's file copy";
     std::vector<std::string> order;
     FilesInWalkOrder(source_, "", order);
     const std::string target = TargetOf(c, order);
@@ -224,6 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"ReadOnlySecond", Fault::ReadOnlyDestination, Target::Second, false},
                       FaultCase{"ReadOnlyLast", Fault::ReadOnlyDestination, Target::Last, false},
                       FaultCase{"ReadOnlySecondStopping", Fault::ReadOnlyDestination, Target::Second, true},
+                      FaultCase{"HeldSecond", Fault::LockedDestination, Target::Second, false},
+                      FaultCase{"HeldLast", Fault::LockedDestination, Target::Last, false},
+                      FaultCase{"HeldSecondStopping", Fault::LockedDestination, Target::Second, true},
                       FaultCase{"BlockedFolder", Fault::BlockedFolder, Target::Second, false},
                       FaultCase{"BlockedFolderStopping", Fault::BlockedFolder, Target::Second, true},
                       FaultCase{"VanishingSecond", Fault::VanishingSource, Target::Second, false},
