@@ -70,6 +70,9 @@ probe path "${first_id}"
 step "Stream connections of simulator unit models"
 probe stream 'Feed 1' 'overhead vapor product' 'Bottoms Exit' 'Reflux' 'TUBE EXIT STREAM' 'Feed 12'
 
+step "A caller's own program: copies, trimming, tokens and number conversion"
+wine "${bin}/vozora-demo-caller.exe" | tr -d '\r'
+
 step "Points and their text form"
 probe point '12,-7,0'
 probe point '-2147483648,2147483647,x'

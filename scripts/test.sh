@@ -23,7 +23,7 @@ status=0
 say "Windows build, under Wine"
 ctest --preset windows || status=1
 say "figures printed by the reliability tests"
-sed -n '/^\(stress\|measures\|leaks\|buffer guards\):/,/^$/p' build/windows/Testing/Temporary/LastTest.log
+sed -n '/^\(stress\|measures\|leaks\|buffer guards\):/,/^$/{/^\[/d;p}' build/windows/Testing/Temporary/LastTest.log
 say "pure core, native, with sanitizers"
 ctest --preset host || status=1
 say "fuzzing, ${fuzz_seconds}s per target"
