@@ -170,17 +170,21 @@ public:
 // Paths and patterns hold at most 259 characters; longer ones are refused, never cut.
 class VOZORA_API CekFileLib {
 public:
-    // Copies the source's files and first level of subfolders (paths up to 511 characters); 1 whenever the source exists.
+    // Copies the source's files and first level of subfolders (paths up to 511 characters); 1
+    // whenever the source exists.
     static int CopyTree(const char* source, const char* destination);
-    // Copies a tree filtered by ";"/"," pattern lists; null roots mean the current directory; 0 when the roots are equal or, recursing, the destination lies inside the source.
+    // Copies a tree filtered by ";"/"," pattern lists; null roots mean the current directory; 0 when
+    // the roots are equal or, recursing, the destination lies inside the source.
     static int CopyTreeEx(const char* sourceRoot, const char* destinationRoot,
                           const char* includeList, const char* excludeList,
                           int recurse, int failIfExists, int stopOnError);
-    // 1 when name matches pattern ("*" stops at the first occurrence of the next character; a null pattern matches all).
+    // 1 when name matches pattern ("*" stops at the first occurrence of the next character; a null
+    // pattern matches all).
     static int MatchCriteria(const char* name, const char* pattern);
     // Creates the directory and its missing parents; 1 also when the path already exists.
     static int CreateDir(const char* path);
-    // Writes the parent of path, terminated, into buffer of capacity bytes; its length (capacity - 1 when cut), 0 for none, 0xFFFFFFFF for bad arguments.
+    // Writes the parent of path, terminated, into buffer of capacity bytes; its length (capacity - 1
+    // when cut), 0 for none, 0xFFFFFFFF for bad arguments.
     static unsigned long GetParentDir(const char* path, char* buffer, unsigned long capacity);
 
 protected:
