@@ -23,11 +23,19 @@ TempDir::TempDir() {
     static std::atomic<unsigned> counter{0};
     char base[MAX_PATH];
     ::GetTempPathA(MAX_PATH, base);
-    char name[MAX_PATH];
-    std::snprintf(name, sizeof name, "%svozora-test-%lu-%u", base, ::GetCurrentProcessId(), counter++);
-    path_ = name;
-    RemoveTree(path_);
-    if (!::CreateDirectoryA(path_.c_str(), nullptr)) throw std::runtime_error("cannot create " + path_);
+    // Process ids come round again quickly, and a folder of an earlier
+    // process may still be held by a child of it: take the next free name.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        char name[MAX_PATH];
+        std::snprintf(name, sizeof name, "%svozora-test-%lu-%u", base, ::GetCurrentProcessId(), counter++);
+        if (::CreateDirectoryA(name, nullptr)) {
+            path_ = name;
+            return;
+        }
+        if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
+        RemoveTree(name);
+    }
+    throw std::runtime_error(std::string("cannot create a test folder in ") + base);
 }
 
 TempDir::~TempDir() { RemoveTree(path_); }
