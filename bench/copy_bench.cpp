@@ -127,11 +127,11 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "small") {
         BuildSmallTree(scratch + "\\small");
         bench::Require(bench::MeasureTree(scratch + "\\small").files == 2000, "small tree");
-        CompareCopies("copy-small", scratch + "\\small", scratch + "\\out", 9);
+        CompareCopies("copy-small", scratch + "\\small", scratch + "\\out", 15);
     }
     if (only.empty() || only == "large") {
         BuildLargeTree(scratch + "\\large");
-        CompareCopies("copy-large", scratch + "\\large", scratch + "\\out", 21);
+        CompareCopies("copy-large", scratch + "\\large", scratch + "\\out", 41);
     }
     bench::RemoveTree(scratch);
     return 0;
