@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "support/folder_entries.h"
 #include "vozora.h"
 #include "windows_support.h"
 #include <shlwapi.h>
@@ -24,18 +25,13 @@ struct Pair {
 };
 
 void CollectNames(const std::string& folder, std::vector<std::string>& names) {
-    WIN32_FIND_DATAA entry;
-    vozora::ScopedFindHandle listing(::FindFirstFileA((folder + "\\*").c_str(), &entry));
-    if (!listing) return;
-    do {
-        const std::string name = entry.cFileName;
-        if (name == "." || name == "..") continue;
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            CollectNames(folder + "\\" + name, names);
+    vozora_test::ForEachEntry(folder, [&names](const std::string& path, const WIN32_FIND_DATAA& entry) {
+        if (vozora_test::IsFolderEntry(entry)) {
+            CollectNames(path, names);
         } else {
-            names.push_back(name);
+            names.push_back(entry.cFileName);
         }
-    } while (::FindNextFileA(listing.get(), &entry));
+    });
 }
 
 std::string Extension(const std::string& name) {

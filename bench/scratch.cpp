@@ -5,25 +5,13 @@
 #include <vector>
 
 #include "harness.h"
+#include "support/folder_entries.h"
 #include "windows_support.h"
 
 namespace bench {
 
-namespace {
-
-// Calls visit(path, entry) for every entry of folder but "." and "..".
-template <typename Visit>
-void ForEachEntry(const std::string& folder, Visit visit) {
-    WIN32_FIND_DATAA entry;
-    vozora::ScopedFindHandle listing(::FindFirstFileA((folder + "\\*").c_str(), &entry));
-    if (!listing) return;
-    do {
-        const std::string name = entry.cFileName;
-        if (name != "." && name != "..") visit(folder + "\\" + name, entry);
-    } while (::FindNextFileA(listing.get(), &entry));
-}
-
-}  // namespace
+using vozora_test::ForEachEntry;
+using vozora_test::IsFolderEntry;
 
 std::string FreshFolder(const std::string& name) {
     char temp[MAX_PATH];
@@ -59,7 +47,7 @@ void WriteFiles(const std::string& folder, int count, std::size_t size, const st
 
 void RemoveTree(const std::string& path) {
     ForEachEntry(path, [](const std::string& child, const WIN32_FIND_DATAA& entry) {
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        if (IsFolderEntry(entry)) {
             RemoveTree(child);
         } else {
             ::DeleteFileA(child.c_str());
@@ -71,7 +59,7 @@ void RemoveTree(const std::string& path) {
 TreeSize MeasureTree(const std::string& root) {
     TreeSize size;
     ForEachEntry(root, [&size](const std::string& child, const WIN32_FIND_DATAA& entry) {
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        if (IsFolderEntry(entry)) {
             const TreeSize below = MeasureTree(child);
             size.files += below.files;
             size.bytes += below.bytes;

@@ -3,32 +3,21 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "windows_support.h"
+#include "support/folder_entries.h"
 
 namespace vozora_test {
 
 namespace {
 
-template <typename Visit>
-void ForEachEntry(const std::string& folder, Visit visit) {
-    WIN32_FIND_DATAA entry;
-    vozora::ScopedFindHandle find(::FindFirstFileA((folder + "\\*").c_str(), &entry));
-    if (!find) return;
-    do {
-        const std::string name = entry.cFileName;
-        if (name == "." || name == "..") continue;
-        visit(name, (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
-    } while (::FindNextFileA(find.get(), &entry));
-}
-
 void CollectTree(const std::string& folder, const std::string& prefix, std::vector<std::string>& out) {
-    ForEachEntry(folder, [&](const std::string& name, bool isFolder) {
-        if (!isFolder) {
+    ForEachEntry(folder, [&](const std::string& path, const WIN32_FIND_DATAA& entry) {
+        const std::string name = entry.cFileName;
+        if (!IsFolderEntry(entry)) {
             out.push_back(prefix + name);
             return;
         }
         out.push_back(prefix + name + "\\");
-        CollectTree(folder + "\\" + name, prefix + name + "\\", out);
+        CollectTree(path, prefix + name + "\\", out);
     });
 }
 
@@ -43,7 +32,8 @@ std::vector<std::string> TreeBelow(const std::string& root) {
 
 std::vector<std::string> ListingOrder(const std::string& folder) {
     std::vector<std::string> names;
-    ForEachEntry(folder, [&](const std::string& name, bool) { names.push_back(name); });
+    ForEachEntry(folder,
+                 [&](const std::string&, const WIN32_FIND_DATAA& entry) { names.push_back(entry.cFileName); });
     return names;
 }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/folder_entries.h"
+
 namespace vozora_test {
 
 namespace {
@@ -70,23 +72,14 @@ bool DirExists(const std::string& path) {
 }
 
 void RemoveTree(const std::string& path) {
-    WIN32_FIND_DATAA entry;
-    {
-        vozora::ScopedFindHandle find(::FindFirstFileA((path + "\\*").c_str(), &entry));
-        if (find) {
-            do {
-                const std::string name = entry.cFileName;
-                if (name == "." || name == "..") continue;
-                const std::string child = path + "\\" + name;
-                if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                    RemoveTree(child);
-                } else {
-                    ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                    ::DeleteFileA(child.c_str());
-                }
-            } while (::FindNextFileA(find.get(), &entry));
+    ForEachEntry(path, [](const std::string& child, const WIN32_FIND_DATAA& entry) {
+        if (IsFolderEntry(entry)) {
+            RemoveTree(child);
+        } else {
+            ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+            ::DeleteFileA(child.c_str());
         }
-    }
+    });
     ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     ::RemoveDirectoryA(path.c_str());
 }
