@@ -14,7 +14,9 @@ say() { printf '==> %s\n' "$*" >&2; }
 # command:package pairs the build cannot do without.
 VOZORA_REQUIRED=(
   "x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix"
-  "wine:wine64"
+  "wine:wine"
+  "wineserver:wine"
+  "wineboot:wine"
   "cmake:cmake"
   "ninja:ninja-build"
   "/usr/src/googletest/CMakeLists.txt:googletest"
