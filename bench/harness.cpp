@@ -53,6 +53,35 @@ void Compare(const std::string& caseName, const std::vector<Contender>& contende
     std::fflush(stdout);
 }
 
+void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps) {
+    std::vector<std::vector<std::vector<double>>> times(steps.size());
+    int rounds = 0;
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        times[s].resize(steps[s].contenders.size());
+        rounds = std::max(rounds, steps[s].runs);
+    }
+    for (int run = 0; run < rounds; ++run) {
+        for (std::size_t s = 0; s < steps.size(); ++s) {
+            if (run >= steps[s].runs) continue;
+            for (std::size_t i = 0; i < steps[s].contenders.size(); ++i) {
+                times[s][i].push_back(steps[s].contenders[i].run(run));
+            }
+        }
+    }
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        for (std::size_t i = 0; i < steps[s].contenders.size(); ++i) {
+            const double median = Median(times[s][i]);
+            const char* contender = steps[s].contenders[i].name.c_str();
+            std::printf("growth %s %s %ld %.9f %.12f %d\n", caseName.c_str(), contender, steps[s].size, median,
+                        median / steps[s].items, steps[s].runs);
+            std::printf("growth-times %s %s %ld", caseName.c_str(), contender, steps[s].size);
+            for (double seconds : times[s][i]) std::printf(" %.6f", seconds);
+            std::printf("\n");
+        }
+    }
+    std::fflush(stdout);
+}
+
 void ReportValue(const std::string& caseName, const std::string& contender, const std::string& reference,
                  double value) {
     std::printf("ratio %s %s %s %.4f\n", caseName.c_str(), contender.c_str(), reference.c_str(), value);
