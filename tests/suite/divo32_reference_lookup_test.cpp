@@ -5,13 +5,13 @@
 #include <thread>
 #include <vector>
 
-#include "support/guarded_output.h"
+#include "tests/support/guarded_buffers.h"
 #include "suite/divo32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using vozora_test::GuardedOutput;
+using vozora_test::GuardedBuffer;
 using vozora_test::TempDir;
 
 struct Lookup {
@@ -21,7 +21,7 @@ struct Lookup {
 };
 
 Lookup Find(const std::string& file, const char* object, const char* key, const char* options = "") {
-    GuardedOutput out;
+    GuardedBuffer out;
     Lookup lookup{};
     lookup.result = _ek_ld_10(file.c_str(), object, key, out.get(), options);
     lookup.value = out.Text();

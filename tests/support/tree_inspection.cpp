@@ -1,9 +1,9 @@
-#include "tree_support.h"
+#include "tests/support/tree_inspection.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "support/folder_entries.h"
+#include "tests/support/folder_entries.h"
 
 namespace vozora_test {
 
