@@ -21,14 +21,15 @@ TEST(CommandLine, FitsExactlyWhenQuotesBlankAndTerminatorFit) {
         std::size_t capacity;
         bool fits;
     } const cases[] = {
-        {"a.exe", "x y", 12, true},   // "\"a.exe\" x y" is 11 characters
+        {"a.exe", "x y", 12, true},  // "\"a.exe\" x y" is 11 characters
         {"a.exe", "x y", 11, false},
         {"a.exe", "", 9, true},
         {"a.exe", "", 8, false},
         {"", "x", 512, false},
         {nullptr, "x", 512, false},
         {"a.exe", nullptr, 512, false},
-        {"a", "", 3, false},  // less than the frame of quotes, blank and terminator
+        // Less than the frame of quotes, blank and terminator.
+        {"a", "", 3, false},
         {"a", "", 0, false},
     };
     for (const Case& c : cases) {

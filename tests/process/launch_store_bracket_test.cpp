@@ -3,15 +3,15 @@
 #include <cstring>
 #include <string>
 
-#include "vozora.h"
-#include "tests/support/helper_processes.h"
 #include "suite/divo32.h"
+#include "tests/support/helper_processes.h"
+#include "vozora.h"
 
 namespace {
 
 using vozora_test::CopyHelper;
-using vozora_test::ReadLaunches;
 using vozora_test::ReadFileBytes;
+using vozora_test::ReadLaunches;
 using vozora_test::TempDir;
 
 // The caller's object store holds A=old in its file and A=new in memory,
@@ -40,9 +40,8 @@ TEST_F(StoreBracket, CommitsBeforeAndReloadsAfterUnlessTheProgramIsTheCostEstima
         const char* relative;
         bool exempt;
     } cases[] = {
-        {"plain\\helper.exe", false},       {"upper\\REZIRI.EXE", true},
-        {"mixed\\ReZiri.Exe", true},        {"reziri.exe.d\\helper.exe", true},
-        {"near\\reziri2.exe", false},
+        {"plain\\helper.exe", false},       {"upper\\REZIRI.EXE", true},  {"mixed\\ReZiri.Exe", true},
+        {"reziri.exe.d\\helper.exe", true}, {"near\\reziri2.exe", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.relative);

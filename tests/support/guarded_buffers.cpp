@@ -6,8 +6,7 @@
 
 namespace vozora_test {
 
-GuardedBuffer::GuardedBuffer(std::size_t capacity)
-    : bytes_(new char[capacity + 2 * kGuard]), capacity_(capacity) {
+GuardedBuffer::GuardedBuffer(std::size_t capacity) : bytes_(new char[capacity + 2 * kGuard]), capacity_(capacity) {
     std::memset(bytes_.get(), kGuardFill, kGuard);
     std::memset(get(), kFill, capacity_);
     std::memset(get() + capacity_, kGuardFill, kGuard);
@@ -36,8 +35,8 @@ char* GuardedBuffers::Make(std::size_t capacity) {
 }
 
 std::size_t GuardedBuffers::Violations() const {
-    return static_cast<std::size_t>(std::count_if(buffers_.begin(), buffers_.end(),
-                                                  [](const auto& buffer) { return !buffer->GuardIntact(); }));
+    return static_cast<std::size_t>(
+        std::count_if(buffers_.begin(), buffers_.end(), [](const auto& buffer) { return !buffer->GuardIntact(); }));
 }
 
 bool GuardedBuffers::Untouched(const char* buffer) const { return Find(buffer).Untouched(); }

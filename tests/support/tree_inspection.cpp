@@ -32,8 +32,7 @@ std::vector<std::string> TreeBelow(const std::string& root) {
 
 std::vector<std::string> ListingOrder(const std::string& folder) {
     std::vector<std::string> names;
-    ForEachEntry(folder,
-                 [&](const std::string&, const WIN32_FIND_DATAA& entry) { names.push_back(entry.cFileName); });
+    ForEachEntry(folder, [&](const std::string&, const WIN32_FIND_DATAA& entry) { names.push_back(entry.cFileName); });
     return names;
 }
 
