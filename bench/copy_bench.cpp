@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "scratch.h"
+#include "bench/harness.h"
+#include "bench/scratch.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ bench::Contender CopyContender(const std::string& name, const std::string& sourc
                 const bench::TreeSize arrived = bench::MeasureTree(destination);
                 bench::Require(copied && arrived.files == expected.files && arrived.bytes == expected.bytes,
                                name + " did not copy " + source);
-                bench::RemoveTree(destination);
+                vozora_test::RemoveTree(destination);
                 return seconds;
             }};
 }
@@ -210,6 +211,6 @@ int main(int argc, char** argv) {
     if (wanted("growth-tree")) {
         CompareCopyGrowth("copytree", scratch, {{10, 15}, {100, 11}, {kMostSubfolders, 7}}, BuildOneLevelTree, true);
     }
-    bench::RemoveTree(scratch);
+    vozora_test::RemoveTree(scratch);
     return 0;
 }
