@@ -14,7 +14,6 @@ source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
 
 run_today=1
-run_growth=1
 while (($#)); do
   case "$1" in
     --growth) run_today=0; shift ;;
@@ -73,14 +72,17 @@ run_programs() {
   shift
   : >"${raw}"
   for program in "$@"; do
-    say "bench_${program}"
+    local started=${SECONDS}
     # shellcheck disable=SC2086  # a program and its arguments
     wine "${bin}/bench_"${program} </dev/null | tr -d '\r' >>"${raw}"
+    say "bench_${program}: $((SECONDS - started)) s"
   done
 }
 
-report_growth() {
+# The growth run: its rows in growth.csv, its table and targets, its picture.
+growth_run() {
   local raw="${out}/growth-raw.txt"
+  run_programs "${raw}" "copy.exe growth" "match.exe growth" "slots.exe growth" "discovery.exe growth"
   {
     echo "case,contender,size,median_ms,per_item_us"
     awk '$1 == "growth" { printf "%s,%s,%s,%.6f,%.6f\n", $2, $3, $4, $5 * 1000, $6 * 1000000 }' "${raw}"
@@ -91,14 +93,7 @@ report_growth() {
   say "growth written to build/bench/growth.csv and build/bench/growth.svg"
 }
 
-if ((run_growth)); then
-  started=${SECONDS}
-  run_programs "${out}/growth-raw.txt" "copy.exe growth" "match.exe growth" "slots.exe growth" \
-    "discovery.exe growth"
-  say "growth run: $((SECONDS - started)) s"
-fi
-
-((run_today)) || { report_growth; exit 0; }
+((run_today)) || { growth_run; exit 0; }
 
 raw="${out}/raw.txt"
 run_programs "${raw}" copy.exe copy_memory.exe match.exe slots.exe discovery.exe
@@ -143,4 +138,4 @@ awk -v targets="${TARGETS}" '
   }' "${raw}"
 say "ratios written to build/bench/ratios.csv"
 echo
-report_growth
+growth_run
