@@ -4,9 +4,18 @@
 add_library(vozora_warnings INTERFACE)
 target_compile_options(vozora_warnings INTERFACE -Wall -Wextra)
 
-# The runtime support libraries go into each module, so the DLLs import only
-# Windows system DLLs, msvcrt and each other.
-set(VOZORA_STATIC_RUNTIME -static)
+# Which C++ ABI and C runtime this tree builds for: mingw (GNU ABI, msvcrt)
+# or msvc (Microsoft ABI, Universal CRT). vozora_use_runtime(target) gives a
+# module what its flavour's runtime needs.
+if(CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC")
+  set(VOZORA_FLAVOUR msvc)
+else()
+  set(VOZORA_FLAVOUR mingw)
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/flavour-${VOZORA_FLAVOUR}.cmake)
+
+# The vozora.dll that the tests, the probe and the examples call.
+set(VOZORA_LIBRARY vozora)
 
 # A VERSIONINFO resource for target, built with the MinGW resource compiler.
 function(vozora_add_version_resource target description)
@@ -34,6 +43,6 @@ function(vozora_add_dll name)
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINE})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE vozora_warnings)
-  target_link_options(${name} PRIVATE ${VOZORA_STATIC_RUNTIME})
+  vozora_use_runtime(${name})
   install(TARGETS ${name} EXPORT vozoraTargets RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
 endfunction()

@@ -12,6 +12,8 @@
 #endif
 #include <windows.h>
 
+#include <cstdio>
+
 namespace vozora {
 
 // Owns one value of a Windows resource type; Traits says what "none" is and
@@ -92,6 +94,14 @@ struct HeapBlockTraits {
     static void Close(Handle h) { ::HeapFree(::GetProcessHeap(), 0, h); }
 };
 
+// A C runtime stream from fopen.
+struct StreamTraits {
+    using Handle = std::FILE*;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle h) { return h != nullptr; }
+    static void Close(Handle h) { std::fclose(h); }
+};
+
 // Holds an SRW lock exclusively for its scope (the suite stand-ins keep
 // process state; the library itself takes no locks).
 class ScopedExclusiveLock {
@@ -111,6 +121,7 @@ using ScopedFindHandle = ScopedHandle<FindHandleTraits>;
 using ScopedLibrary = ScopedHandle<LibraryHandleTraits>;
 using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 using ScopedHeapBlock = ScopedHandle<HeapBlockTraits>;
+using ScopedStream = ScopedHandle<StreamTraits>;
 
 }  // namespace vozora
 
