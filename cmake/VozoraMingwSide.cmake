@@ -38,3 +38,10 @@ add_custom_target(stand_ins_beside_programs ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/bin
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${stand_in_dlls} ${PROJECT_BINARY_DIR}/bin
   DEPENDS mingw_side)
+
+# The rest of the MinGW side, against this tree's vozora.dll.
+add_custom_target(mingw_side_programs ALL
+  COMMAND ${CMAKE_COMMAND} --build ${VOZORA_MINGW_SIDE}
+  DEPENDS mingw_side
+  USES_TERMINAL)
+add_dependencies(mingw_side_programs vozora)
