@@ -33,7 +33,8 @@ set(CMAKE_RC_FLAGS_INIT "-I ${_wine_include}/windows")
 # No Microsoft libraries exist here: the runtime's import libraries are named
 # explicitly and the start-up code is the project's own.
 set(_link "-fuse-ld=lld-link -nostdlib -Wl,/nodefaultlib -Wno-unused-command-line-argument")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "${_link}")
+# Named, so the linker never looks for another start-up in the import libraries.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${_link} -Wl,/entry:mainCRTStartup -Wl,/subsystem:console")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${_link}")
 set(_runtime_libraries "")
 foreach(_library vcruntime140 ucrtbase kernel32 user32 advapi32)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Windows DLLs under Wine, the pure core
-# natively under sanitizers, and each fuzzer for a bounded time.
+# Builds and runs every test: the Windows DLLs of both flavours (MinGW, and
+# the Microsoft C++ ABI) under Wine, the pure core natively under
+# sanitizers, and each fuzzer for a bounded time.
 # Usage: scripts/test.sh [--fuzz-seconds N]   (default 30 per fuzzer)
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
@@ -16,14 +17,23 @@ done
 
 vozora_ensure_packages
 vozora_build_windows
+vozora_build_windows_msvc
 vozora_build_host
 vozora_start_wine
 
+reliability_figures() {
+  sed -n '/^\(stress\|measures\|leaks\|buffer guards\):/,/^$/{/^\[/d;p}' "$1/Testing/Temporary/LastTest.log"
+}
+
 status=0
-say "Windows build, under Wine"
+say "Windows build, MinGW flavour, under Wine"
 ctest --preset windows || status=1
-say "figures printed by the reliability tests"
-sed -n '/^\(stress\|measures\|leaks\|buffer guards\):/,/^$/{/^\[/d;p}' build/windows/Testing/Temporary/LastTest.log
+say "figures printed by the reliability tests (MinGW flavour)"
+reliability_figures build/windows
+say "Windows build, Microsoft-ABI flavour, under Wine: export check, caller program, behaviour tests"
+ctest --preset windows-msvc || status=1
+say "figures printed by the reliability tests (Microsoft-ABI flavour)"
+reliability_figures build/windows-msvc
 say "pure core, native, with sanitizers"
 ctest --preset host || status=1
 say "fuzzing, ${fuzz_seconds}s per target"

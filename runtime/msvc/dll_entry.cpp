@@ -2,17 +2,17 @@
 // module's own exit list on unloading, and the module's DllMain between.
 #include <windows.h>
 
+#include "exit_list.h"
 #include "initialisers.h"
-#include "module_exit_list.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
 extern "C" BOOL WINAPI _DllMainCRTStartup(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
-        if (_initialize_onexit_table(&vozora_runtime::ModuleExitList()) != 0) return FALSE;
+        if (!vozora_runtime::StartModuleExitList()) return FALSE;
         vozora_runtime::RunInitialisers();
     }
     const BOOL result = DllMain(instance, reason, reserved);
-    if (reason == DLL_PROCESS_DETACH) _execute_onexit_table(&vozora_runtime::ModuleExitList());
+    if (reason == DLL_PROCESS_DETACH) vozora_runtime::RunModuleExitList();
     return result;
 }

@@ -3,9 +3,9 @@
 // are measured exactly.
 #include <cstdio>
 
+#include "platform/windows_support.h"
 #include "suite/zavo32.h"
 #include "vozora.h"
-#include "windows_support.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ constexpr long long kLargestLength = 0xFFFFFFFFll;
 
 }  // namespace
 
-CekFile::CekFile(const char* name) {
+CekFile::CekFile(const char* fileName) {
     Init();
-    SetFileName(name);
+    SetFileName(fileName);
 }
 
 // Its own copy of the name: a shared pointer would be released twice.

@@ -1,9 +1,9 @@
-#include "support/library_runtime.h"
+#include "tests/support/library_runtime.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace vozora_test {
 
