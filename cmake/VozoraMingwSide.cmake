@@ -32,16 +32,21 @@ foreach(name IN LISTS VOZORA_STAND_INS)
     IMPORTED_LOCATION ${VOZORA_MINGW_SIDE}/bin/${name}.dll
     IMPORTED_IMPLIB ${VOZORA_MINGW_SIDE}/lib/${name}.dll.a)
   add_dependencies(${name} mingw_side)
-  install(FILES ${VOZORA_MINGW_SIDE}/bin/${name}.dll DESTINATION bin)
+  install(FILES ${VOZORA_MINGW_SIDE}/bin/${name}.dll COMPONENT suite DESTINATION bin)
 endforeach()
 add_custom_target(stand_ins_beside_programs ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/bin
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${stand_in_dlls} ${PROJECT_BINARY_DIR}/bin
   DEPENDS mingw_side)
 
-# The rest of the MinGW side, against this tree's vozora.dll.
+# The rest of the MinGW side, against this tree's vozora.dll; the probe and
+# the helper program the demo starts join the programs in bin/.
+set(probe ${VOZORA_MINGW_SIDE}/bin/vozora-probe.exe)
 add_custom_target(mingw_side_programs ALL
   COMMAND ${CMAKE_COMMAND} --build ${VOZORA_MINGW_SIDE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${probe} ${VOZORA_MINGW_SIDE}/bin/process_helper.exe
+          ${PROJECT_BINARY_DIR}/bin
   DEPENDS mingw_side
   USES_TERMINAL)
 add_dependencies(mingw_side_programs vozora)
+install(PROGRAMS ${probe} DESTINATION bin)

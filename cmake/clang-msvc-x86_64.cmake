@@ -40,6 +40,11 @@ set(_runtime_libraries "")
 foreach(_library vcruntime140 ucrtbase kernel32 user32 advapi32)
   string(APPEND _runtime_libraries " ${VOZORA_WINE_IMPORT_LIBRARIES}/lib${_library}.a")
 endforeach()
+# A project outside this tree (a caller's, as in the consumer test) names the
+# runtime support library that this tree built.
+if(VOZORA_MSVC_RUNTIME)
+  string(PREPEND _runtime_libraries "${VOZORA_MSVC_RUNTIME} ")
+endif()
 set(CMAKE_C_STANDARD_LIBRARIES "${_runtime_libraries}")
 set(CMAKE_CXX_STANDARD_LIBRARIES "${_runtime_libraries}")
 # Compiler checks cannot link a program before the project's start-up code exists.
