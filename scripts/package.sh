@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds both flavours of the library and makes a zip of each installed tree.
+# Builds both flavours of the library and makes the two zips of each: the
+# library, and the stand-in suite DLLs.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
