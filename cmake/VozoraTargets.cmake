@@ -8,7 +8,10 @@ add_library(vozora_platform INTERFACE)
 target_include_directories(vozora_platform INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(vozora_platform INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
 
-# A VERSIONINFO resource for target, built with the MinGW resource compiler.
+# The vozora.dll that the tests, the probe and the examples call.
+set(VOZORA_LIBRARY vozora)
+
+# A VERSIONINFO resource for target, built with the flavour's resource compiler.
 function(vozora_add_version_resource target description)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")

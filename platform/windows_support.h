@@ -8,6 +8,8 @@
 // every file of a target sees <windows.h> alike whatever it includes first.
 #include <windows.h>
 
+#include <cstdio>
+
 namespace vozora {
 
 // Owns one value of a Windows resource type; Traits says what "none" is and
@@ -88,12 +90,21 @@ struct HeapBlockTraits {
     static void Close(Handle h) { ::HeapFree(::GetProcessHeap(), 0, h); }
 };
 
+// A C runtime stream from fopen.
+struct StreamTraits {
+    using Handle = std::FILE*;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle h) { return h != nullptr; }
+    static void Close(Handle h) { std::fclose(h); }
+};
+
 using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
 using ScopedFileHandle = ScopedHandle<FileHandleTraits>;
 using ScopedFindHandle = ScopedHandle<FindHandleTraits>;
 using ScopedLibrary = ScopedHandle<LibraryHandleTraits>;
 using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 using ScopedHeapBlock = ScopedHandle<HeapBlockTraits>;
+using ScopedStream = ScopedHandle<StreamTraits>;
 
 }  // namespace vozora
 

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The main job: builds the library and tours it under Wine on a sample
-# installation, each step a real call through vozora-probe.
+# installation, each step a real call through vozora-probe. It shows the
+# Microsoft-ABI flavour, the one the suite's programs load.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
 
 vozora_ensure_packages
-vozora_build_windows
+vozora_build_windows_msvc
 vozora_start_wine
 
-build_bin="${VOZORA_ROOT}/build/windows/bin"
+build_bin="${VOZORA_ROOT}/build/windows-msvc/bin"
 demo="${VOZORA_ROOT}/build/demo"
 rm -rf "${demo}"
 mkdir -p "${demo}"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the library and makes its two zips: the library, and the stand-in
-# suite DLLs.
+# Builds both flavours of the library and makes the two zips of each: the
+# library, and the stand-in suite DLLs.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
 
 vozora_ensure_packages
 vozora_build_windows
-(cd build/windows && cpack -G ZIP --config CPackConfig.cmake)
-ls -l build/windows/package/*.zip
+vozora_build_windows_msvc
+for tree in build/windows build/windows-msvc; do
+  (cd "${tree}" && cpack -G ZIP --config CPackConfig.cmake)
+done
+ls -l build/windows/package/*.zip build/windows-msvc/package/*.zip

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Windows DLLs under Wine, the portable core
-# natively under sanitizers, and each fuzzer for a bounded time.
+# Builds and runs every test: the Windows DLLs of both flavours (MinGW, and
+# the Microsoft C++ ABI) under Wine, the portable core natively under
+# sanitizers, and each fuzzer for a bounded time.
 # Usage: scripts/test.sh [--fuzz-seconds N] [-R REGEX]
 #   --fuzz-seconds N  fuzz each target for N seconds (default 30; 0 skips fuzzing)
-#   -R REGEX          run only the tests whose CTest name matches, in both builds
+#   -R REGEX          run only the tests whose CTest name matches, in every build
 #                     (fuzzing is skipped then unless --fuzz-seconds is given)
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
@@ -26,6 +27,7 @@ fi
 vozora_ensure_packages
 # CI holds both builds to warnings as errors.
 vozora_build_windows -DVOZORA_WERROR=ON
+vozora_build_windows_msvc -DVOZORA_WERROR=ON
 vozora_build_host -DVOZORA_WERROR=ON
 vozora_start_wine
 
@@ -39,14 +41,22 @@ run_tests() {
   ctest --preset "${preset}" "${filter[@]}"
 }
 
+# The figures that a tree's reliability tests printed, if they ran.
+reliability_figures() {
+  local log="$1/Testing/Temporary/LastTest.log"
+  if grep -qs '^\(stress\|measures\|leaks\|buffer guards\):' "${log}"; then
+    say "figures printed by the reliability tests ($2)"
+    sed -n '/^\(stress\|measures\|leaks\|buffer guards\):/,/^$/{/^\[/d;p}' "${log}"
+  fi
+}
+
 status=0
-say "Windows build, under Wine"
+say "Windows build, MinGW flavour, under Wine"
 run_tests windows || status=1
-log=build/windows/Testing/Temporary/LastTest.log
-if grep -qs '^\(stress\|measures\|leaks\|buffer guards\):' "${log}"; then
-  say "figures printed by the reliability tests"
-  sed -n '/^\(stress\|measures\|leaks\|buffer guards\):/,/^$/{/^\[/d;p}' "${log}"
-fi
+reliability_figures build/windows "MinGW flavour"
+say "Windows build, Microsoft-ABI flavour, under Wine: export check, caller program, behaviour tests"
+run_tests windows-msvc || status=1
+reliability_figures build/windows-msvc "Microsoft-ABI flavour"
 say "portable core, native, with sanitizers"
 run_tests host || status=1
 if ((fuzz_seconds > 0)); then

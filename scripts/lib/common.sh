@@ -22,6 +22,19 @@ VOZORA_REQUIRED=(
   "/usr/src/googletest/CMakeLists.txt:googletest"
   "clang++:clang"
   "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-14-dev"
+  # The Microsoft-ABI flavour: compiler, linker, archiver, resource compiler,
+  # demangler, Wine's Windows and C runtime headers and import libraries, and
+  # the import library maker for its GNU names.
+  "clang++-14:clang-14"
+  "lld-link-14:lld-14"
+  "llvm-ar-14:llvm-14"
+  "llvm-ranlib-14:llvm-14"
+  "llvm-rc-14:llvm-14"
+  "llvm-undname-14:llvm-14"
+  "/usr/include/wine/wine/msvcrt/stdio.h:libwine-dev"
+  "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/libucrtbase.a:libwine-dev"
+  "x86_64-w64-mingw32-dlltool:binutils-mingw-w64-x86-64"
+  "x86_64-w64-mingw32-objdump:binutils-mingw-w64-x86-64"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.
@@ -86,6 +99,11 @@ vozora_stop_wine() {
 vozora_build_windows() {
   cmake --preset windows "$@" >/dev/null
   cmake --build --preset windows
+}
+
+vozora_build_windows_msvc() {
+  cmake --preset windows-msvc "$@" >/dev/null
+  cmake --build --preset windows-msvc
 }
 
 vozora_build_host() {

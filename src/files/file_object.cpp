@@ -2,24 +2,21 @@
 // at the moment of each call. Positions are 64-bit, so sizes past 2 GiB
 // are measured exactly.
 #include <cstdio>
-#include <memory>
 
+#include "platform/windows_support.h"
 #include "suite/zavo32.h"
 #include "vozora.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using ScopedFile = std::unique_ptr<std::FILE, FileCloser>;
+using vozora::ScopedStream;
 
 // Text mode, as every query reads the file.
-ScopedFile OpenForReading(const char* name) { return ScopedFile(std::fopen(name, "r")); }
+ScopedStream OpenForReading(const char* name) { return ScopedStream(std::fopen(name, "r")); }
 
 // The file's length in bytes, or -1 when it cannot be opened or measured.
 long long MeasureLength(const char* name) {
-    ScopedFile file = OpenForReading(name);
+    ScopedStream file = OpenForReading(name);
     if (!file || ::_fseeki64(file.get(), 0, SEEK_END) != 0) return -1;
     return ::_ftelli64(file.get());
 }
@@ -73,7 +70,7 @@ int CekFile::GetLastChar(char& character) {
     if (!Exists()) return 0;
     const long long length = MeasureLength(name);
     if (length < 0) return 0;
-    ScopedFile file = OpenForReading(name);
+    ScopedStream file = OpenForReading(name);
     if (!file) return 0;
     // For an empty file the seek to -1 fails and the read meets the end.
     ::_fseeki64(file.get(), length - 1, SEEK_SET);

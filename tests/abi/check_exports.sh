@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Compares the demangled export table of a DLL with the union of the lists
-# in a folder (one member per line, one file per class).
-# Usage: check_exports.sh OBJDUMP CXXFILT DLL LIST_DIR
+# in a folder (one member per line, one file per class). DEMANGLER is
+# c++filt for GNU names or llvm-undname for Microsoft names.
+# Usage: check_exports.sh OBJDUMP DEMANGLER DLL LIST_DIR
 set -euo pipefail
-objdump="$1" cxxfilt="$2" dll="$3" list_dir="$4"
+objdump="$1" demangler="$2" dll="$3" list_dir="$4"
+
+# llvm-undname echoes each name, then its meaning, then a blank line.
+demangle() {
+  case "${demangler##*/}" in
+    *undname*) xargs -r "${demangler}" | awk 'NR % 3 == 2' ;;
+    *) "${demangler}" ;;
+  esac
+}
 
 actual="$("${objdump}" -p "${dll}" |
   awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
        on && /^\t\[ *[0-9]+\] / {sub(/^\t\[ *[0-9]+\] /, ""); print; next}
        on {on = 0}' |
-  "${cxxfilt}" | LC_ALL=C sort)"
+  demangle | LC_ALL=C sort)"
 expected="$(cat "${list_dir}"/*.txt | grep -v -e '^#' -e '^[[:space:]]*$' | LC_ALL=C sort)"
 
 if [[ -z "${actual}" ]]; then

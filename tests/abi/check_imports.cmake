@@ -1,4 +1,5 @@
-# vozora.dll may import only Windows system DLLs, msvcrt and the suite's libraries.
+# vozora.dll may import only Windows system DLLs, its flavour's C runtime
+# DLLs (RUNTIME_DLLS) and the suite's libraries.
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "objdump failed on ${DLL}")
@@ -7,7 +8,7 @@ if(NOT dump MATCHES "Magic[ \t]+020b")
   message(FATAL_ERROR "${DLL} is not PE32+")
 endif()
 string(REGEX MATCHALL "DLL Name: [^\n]+" names "${dump}")
-set(allowed KERNEL32.DLL USER32.DLL ADVAPI32.DLL MSVCRT.DLL ZAVO32.DLL VEZUVO.DLL VAREDEV.DLL DIVO32.DLL)
+set(allowed KERNEL32.DLL USER32.DLL ADVAPI32.DLL ${RUNTIME_DLLS} ZAVO32.DLL VEZUVO.DLL VAREDEV.DLL DIVO32.DLL)
 foreach(entry IN LISTS names)
   string(REPLACE "DLL Name: " "" dll "${entry}")
   string(STRIP "${dll}" dll)

@@ -37,7 +37,11 @@ TEST(LibraryFrame, EnumerationHoldsEveryIntValue) {
 TEST(LibraryFrame, LoadsAndUnloadsWhileThreadsComeAndGo) {
     vozora::ScopedLibrary library(::LoadLibraryA("vozora.dll"));
     ASSERT_TRUE(library);
-    EXPECT_NE(::GetProcAddress(library.get(), "_ZN12CekStringLib9DuplicateEPKc"), nullptr);
+    // The functions this program imported live in the module just loaded.
+    HMODULE owner = nullptr;
+    ASSERT_TRUE(::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                     reinterpret_cast<LPCSTR>(&CekStringLib::Duplicate), &owner));
+    EXPECT_EQ(owner, library.get());
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i) threads.emplace_back([] { EXPECT_EQ(CekStringLib::GetTokenCount("a,b", ','), 2); });
     for (std::thread& t : threads) t.join();

@@ -64,13 +64,22 @@ void LogLaunch() {
     WriteAll(log.c_str(), head + std::string(::GetCommandLineA()) + "\n", "ab");
 }
 
+// A member's exported name in the GNU and in the Microsoft C++ ABI.
+struct ExportedNames {
+    const char* gnu;
+    const char* microsoft;
+};
+
 // Calls a member of CekAppUtils in the library at dll, found by its
-// exported name, without linking to it.
+// exported name in whichever ABI the library was built for, without
+// linking to it.
 template <typename Function, typename... Arguments>
-int Relay(const char* dll, const char* exportedName, Arguments... arguments) {
+int Relay(const char* dll, ExportedNames names, Arguments... arguments) {
     HMODULE library = ::LoadLibraryExA(dll, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (library == nullptr) return 100;
-    auto function = reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(library, exportedName)));
+    FARPROC address = ::GetProcAddress(library, names.gnu);
+    if (address == nullptr) address = ::GetProcAddress(library, names.microsoft);
+    auto function = reinterpret_cast<Function>(reinterpret_cast<void*>(address));
     const int result = function != nullptr ? static_cast<int>(function(arguments...)) : 101;
     ::FreeLibrary(library);
     return result;
@@ -95,12 +104,16 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (option == "--relay-wait" && left >= 3) {
             // CekAppUtils::LaunchProcessWait(char const*, char const*)
-            return Relay<int (*)(const char*, const char*)>(argv[i + 1], "_ZN11CekAppUtils17LaunchProcessWaitEPKcS1_",
-                                                            argv[i + 2], argv[i + 3]);
+            return Relay<int (*)(const char*, const char*)>(
+                argv[i + 1],
+                {"_ZN11CekAppUtils17LaunchProcessWaitEPKcS1_", "?LaunchProcessWait@CekAppUtils@@SAHPEBD0@Z"},
+                argv[i + 2], argv[i + 3]);
         } else if (option == "--relay-count" && left >= 2) {
             // CekAppUtils::GetNumberOfInstanceRunning(char const*)
             return Relay<unsigned long (*)(const char*)>(
-                argv[i + 1], "_ZN11CekAppUtils26GetNumberOfInstanceRunningEPKc", argv[i + 2]);
+                argv[i + 1],
+                {"_ZN11CekAppUtils26GetNumberOfInstanceRunningEPKc", "?GetNumberOfInstanceRunning@CekAppUtils@@SAKPEBD@Z"},
+                argv[i + 2]);
         }
     }
     return 0;
