@@ -1,13 +1,17 @@
 // Wildcard matching: MatchCriteria against shlwapi's PathMatchSpecA and a
 // case-insensitive equality, over 10,000 pairs of real file names (those of
 // the Wine prefix's Windows folder) and patterns of the kinds callers write.
+// With a locale name as its argument, the case "match-locale" runs with the
+// host's locale set to it.
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "support/folder_entries.h"
+#include "support/host_runtime.h"
 #include "vozora.h"
 #include "windows_support.h"
 #include <shlwapi.h>
@@ -100,9 +104,13 @@ bench::Contender MatchContender(const std::string& name, const std::vector<Pair>
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const std::vector<Pair> table = BuildTable();
-    bench::Compare("match",
+    const char* const localeName = argc > 1 ? argv[1] : "C";
+    const vozora_test::ScopedHostLocale locale(localeName);
+    bench::Require(locale.active(), std::string("the runtime refused the locale ") + localeName);
+    if (argc > 1) std::printf("info match-locale runs under the locale %s\n", localeName);
+    bench::Compare(argc > 1 ? "match-locale" : "match",
                    {MatchContender("vozora", table,
                                    [](const char* name, const char* pattern) {
                                        return CekFileLib::MatchCriteria(name, pattern) != 0;

@@ -19,6 +19,8 @@ copy-large vozora xcopy <1.00
 copy-peak-growth vozora 100-files <=1.0
 match vozora PathMatchSpecA <=0.33
 match vozora floor <=3.0
+match-locale vozora PathMatchSpecA <=0.33
+match-locale vozora floor <=3.0
 discovery-find vozora floor <=1.25
 discovery-find vozora toolhelp report
 discovery-count vozora floor <=1.25
@@ -46,6 +48,11 @@ for program in copy copy_memory match slots discovery; do
   say "bench_${program}"
   wine "build/bench-windows/bin/bench_${program}.exe" </dev/null | tr -d '\r' | tee -a "${raw}" >/dev/null
 done
+# Matching again under a code-page locale, where the runtime's upper-casing
+# is no longer that of a to z.
+say "bench_match under English_United States.1252"
+wine build/bench-windows/bin/bench_match.exe "English_United States.1252" </dev/null | tr -d '\r' \
+  | tee -a "${raw}" >/dev/null
 
 {
   echo "case,contender,reference,value"
