@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "support/module_imports.h"
 #include "windows_support.h"
 
 namespace vozora_test {
@@ -16,16 +17,11 @@ namespace {
 // The runtime DLL among vozora.dll's imports: msvcrt.dll itself, or
 // ucrtbase.dll behind the api-ms-win-crt sets.
 std::string RuntimeImportedBy(HMODULE library) {
-    const auto* base = reinterpret_cast<const unsigned char*>(library);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-    for (; entry->Name != 0; ++entry) {
-        const char* name = reinterpret_cast<const char*>(base + entry->Name);
-        if (::lstrcmpiA(name, "msvcrt.dll") == 0 || ::lstrcmpiA(name, "ucrtbase.dll") == 0) return name;
-        if (::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name, 15, "api-ms-win-crt-", 15) == CSTR_EQUAL)
-            return "ucrtbase.dll";
+    for (const std::string& function : ImportedFunctions(library)) {
+        std::string dll = function.substr(0, function.find('!'));
+        for (char& c : dll) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (dll == "msvcrt.dll" || dll == "ucrtbase.dll") return dll;
+        if (dll.compare(0, 15, "api-ms-win-crt-") == 0) return "ucrtbase.dll";
     }
     return "";
 }
