@@ -35,7 +35,7 @@ char* Trim(char* text, std::size_t length) {
 }
 
 // Compares as if both texts had been upper-cased with upper, folding only
-// the characters that the scan reaches: a byte at most once.
+// the characters that the scan reaches, and equal bytes not at all.
 template <typename Upper>
 int ScanForward(const char* p, const char* n, Upper upper) {
     for (;;) {
@@ -45,9 +45,9 @@ int ScanForward(const char* p, const char* n, Upper upper) {
             while (IsWildcard(*p)) ++p;
             if (*p == '\0') return 1;
             const char literal = upper(*p);
-            while (*n != '\0' && upper(*n) != literal) ++n;
+            while (*n != '\0' && *n != *p && upper(*n) != literal) ++n;
             if (*n == '\0') return 0;
-        } else if (*n == '\0' || (*p != '?' && upper(*p) != upper(*n))) {
+        } else if (*n == '\0' || (*p != '?' && *p != *n && upper(*p) != upper(*n))) {
             return 0;
         }
         ++p;
