@@ -4,16 +4,16 @@
 // With a locale name as its argument, the case "match-locale" runs with the
 // host's locale set to it.
 #include <algorithm>
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "support/folder_entries.h"
-#include "support/host_runtime.h"
+#include "bench/harness.h"
+#include "tests/support/folder_entries.h"
+#include "tests/support/host_runtime.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 #include <shlwapi.h>
 
 namespace {

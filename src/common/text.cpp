@@ -1,4 +1,4 @@
-#include "text.h"
+#include "src/common/text.h"
 
 #include <clocale>
 #include <cstring>

@@ -30,14 +30,10 @@ inline bool IsSpace(char c) {
 bool IsDefaultCaseLocale();
 
 // Upper-casing under the default locale: a to z only.
-inline char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The runtime's toupper of the byte under the current locale.
-inline char UpperInLocale(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
+inline char UpperInLocale(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 // The runtime's _stricmp under the current locale: <0, 0 or >0.
 int CompareNoCase(const char* a, const char* b);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "process/helper_processes.h"
-#include "support/host_runtime.h"
-#include "support/installation_settings.h"
-#include "support/temp_dir.h"
+#include "tests/support/helper_processes.h"
+#include "tests/support/host_runtime.h"
+#include "tests/support/installation_settings.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
 
 namespace {
@@ -31,7 +31,9 @@ std::string RuntimeUpper(std::string text) {
 
 bool RuntimeSpace(char c) { return Runtime().isspace(static_cast<unsigned char>(c)) != 0; }
 
-bool RuntimeEqualNoCase(const std::string& a, const std::string& b) { return Runtime().stricmp(a.c_str(), b.c_str()) == 0; }
+bool RuntimeEqualNoCase(const std::string& a, const std::string& b) {
+    return Runtime().stricmp(a.c_str(), b.c_str()) == 0;
+}
 
 std::string RuntimeTrimmed(const std::string& text) {
     std::size_t first = 0;
@@ -193,8 +195,8 @@ TEST_P(HostLocale, TreeCopyRootsCompareAsTheRuntimesStricmp) {
 
 TEST_P(HostLocale, ProcessPathsCompareAsTheRuntimesStricmp) {
     const vozora_test::TempDir dir;
-    const std::string program = process_test::CopyHelper(dir, "p\xE9\\helper.exe");
-    process_test::OwnedProcess helper = process_test::OwnedProcess::Start(program, "--sleep 30000");
+    const std::string program = vozora_test::CopyHelper(dir, "p\xE9\\helper.exe");
+    vozora_test::OwnedProcess helper = vozora_test::OwnedProcess::Start(program, "--sleep 30000");
     char path[MAX_PATH] = {};
     for (int round = 0; round < 100 && !CekAppUtils::GetProcessPath(helper.id(), path, sizeof path); ++round)
         ::Sleep(50);
@@ -218,9 +220,10 @@ TEST_P(HostLocale, ProcessPathsCompareAsTheRuntimesStricmp) {
 INSTANTIATE_TEST_SUITE_P(Locales, HostLocale, ::testing::ValuesIn(vozora_test::kHostLocales),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
-                             name.erase(std::remove_if(name.begin(), name.end(),
-                                                       [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
-                                        name.end());
+                             name.erase(
+                                 std::remove_if(name.begin(), name.end(),
+                                                [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+                                 name.end());
                              return name;
                          });
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "support/host_runtime.h"
+#include "tests/support/host_runtime.h"
 #include "vozora.h"
 
 namespace {
@@ -19,9 +19,10 @@ struct NumberCase {
 };
 
 const NumberCase kNumbers[] = {
-    {"1.5", 1, 1.5},       {".25", 1, 0.25},      {"-2.75e1", 1, -27.5}, {"  +3.", 1, 3.0},
-    {"0.1", 1, 0.1},       {"6.02e+23 ", 1, 6.02e23}, {"1e-3", 1, 0.001},  {"42", 1, 42.0},
-    {"1,5", 0, 0},         {"1.5,", 0, 0},        {",25", 0, 0},         {"1.2.3", 0, 0},
+    {"1.5", 1, 1.5},    {".25", 1, 0.25}, {"-2.75e1", 1, -27.5},
+    {"  +3.", 1, 3.0},  {"0.1", 1, 0.1},  {"6.02e+23 ", 1, 6.02e23},
+    {"1e-3", 1, 0.001}, {"42", 1, 42.0},  {"1,5", 0, 0},
+    {"1.5,", 0, 0},     {",25", 0, 0},    {"1.2.3", 0, 0},
 };
 
 class DecimalCommaLocale : public ::testing::TestWithParam<const char*> {};
@@ -34,7 +35,8 @@ double Converted(const char* text) {
 
 TEST_P(DecimalCommaLocale, NumbersReadTheirDecimalPoint) {
     double underDefault[sizeof kNumbers / sizeof kNumbers[0]];
-    for (std::size_t i = 0; i < sizeof kNumbers / sizeof kNumbers[0]; ++i) underDefault[i] = Converted(kNumbers[i].text);
+    for (std::size_t i = 0; i < sizeof kNumbers / sizeof kNumbers[0]; ++i)
+        underDefault[i] = Converted(kNumbers[i].text);
     const vozora_test::ScopedHostLocale locale(GetParam());
     if (!locale.active())
         GTEST_SKIP() << "the runtime " << vozora_test::Runtime().module << " has no locale " << GetParam();

@@ -1,16 +1,15 @@
-#include "support/host_runtime.h"
+#include "tests/support/host_runtime.h"
 
 #include <clocale>
 #include <cstring>
 #include <stdexcept>
 
-#include "support/module_imports.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
+#include "tests/support/module_imports.h"
 
 namespace vozora_test {
 
-const char* const kHostLocales[4] = {"C", "English_United States.1252", "Russian_Russia.1251",
-                                     "Japanese_Japan.932"};
+const char* const kHostLocales[4] = {"C", "English_United States.1252", "Russian_Russia.1251", "Japanese_Japan.932"};
 
 namespace {
 

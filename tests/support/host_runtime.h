@@ -2,8 +2,8 @@
 // runtime's own exports. Tests set the host's locale and take their
 // reference answers here only, so they hold whichever runtime the library
 // is built on, even where the test program's own runtime is another one.
-#ifndef VOZORA_TESTS_HOST_RUNTIME_H
-#define VOZORA_TESTS_HOST_RUNTIME_H
+#ifndef VOZORA_TESTS_SUPPORT_HOST_RUNTIME_H
+#define VOZORA_TESTS_SUPPORT_HOST_RUNTIME_H
 
 #include <cstddef>
 #include <string>
@@ -47,4 +47,4 @@ extern const char* const kHostLocales[4];
 
 }  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_HOST_RUNTIME_H
+#endif  // VOZORA_TESTS_SUPPORT_HOST_RUNTIME_H

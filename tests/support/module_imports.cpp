@@ -1,4 +1,4 @@
-#include "support/module_imports.h"
+#include "tests/support/module_imports.h"
 
 namespace vozora_test {
 
@@ -8,7 +8,8 @@ std::vector<std::string> ImportedFunctions(HMODULE module) {
     const auto nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     std::vector<std::string> functions;
-    for (auto d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress); d->Name != 0; ++d) {
+    for (auto d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress); d->Name != 0;
+         ++d) {
         const std::string dll = reinterpret_cast<const char*>(base + d->Name);
         const DWORD thunks = d->OriginalFirstThunk != 0 ? d->OriginalFirstThunk : d->FirstThunk;
         for (auto t = reinterpret_cast<const IMAGE_THUNK_DATA64*>(base + thunks); t->u1.AddressOfData != 0; ++t) {

@@ -1,11 +1,11 @@
 // What a loaded module imports, read from its import directory in memory.
-#ifndef VOZORA_TESTS_MODULE_IMPORTS_H
-#define VOZORA_TESTS_MODULE_IMPORTS_H
+#ifndef VOZORA_TESTS_SUPPORT_MODULE_IMPORTS_H
+#define VOZORA_TESTS_SUPPORT_MODULE_IMPORTS_H
 
 #include <string>
 #include <vector>
 
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace vozora_test {
 
@@ -14,4 +14,4 @@ std::vector<std::string> ImportedFunctions(HMODULE module);
 
 }  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_MODULE_IMPORTS_H
+#endif  // VOZORA_TESTS_SUPPORT_MODULE_IMPORTS_H

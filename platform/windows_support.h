@@ -1,0 +1,100 @@
+// The one place that includes <windows.h>, and RAII guards for what the
+// library, the suite stand-ins and the tests acquire, so every resource is
+// released on every path by construction.
+#ifndef VOZORA_PLATFORM_WINDOWS_SUPPORT_H
+#define VOZORA_PLATFORM_WINDOWS_SUPPORT_H
+
+// WIN32_LEAN_AND_MEAN and NOMINMAX come from the vozora_platform target, so
+// every file of a target sees <windows.h> alike whatever it includes first.
+#include <windows.h>
+
+namespace vozora {
+
+// Owns one value of a Windows resource type; Traits says what "none" is and
+// how to release it.
+template <typename Traits>
+class ScopedHandle {
+public:
+    using Handle = typename Traits::Handle;
+
+    ScopedHandle() : handle_(Traits::Invalid()) {}
+    explicit ScopedHandle(Handle handle) : handle_(handle) {}
+    ~ScopedHandle() { Release(); }
+    ScopedHandle(const ScopedHandle&) = delete;
+    ScopedHandle& operator=(const ScopedHandle&) = delete;
+
+    // Releases what is held and takes ownership of handle.
+    ScopedHandle& operator=(Handle handle) {
+        Release();
+        handle_ = handle;
+        return *this;
+    }
+
+    explicit operator bool() const { return Traits::IsValid(handle_); }
+    Handle get() const { return handle_; }
+    Handle* receive() {
+        Release();
+        return &handle_;
+    }
+
+private:
+    void Release() {
+        if (Traits::IsValid(handle_)) Traits::Close(handle_);
+        handle_ = Traits::Invalid();
+    }
+
+    Handle handle_;
+};
+
+// Kernel handles whose "none" is null (processes, threads, tokens).
+struct KernelHandleTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
+    static void Close(Handle h) { ::CloseHandle(h); }
+};
+
+// Kernel handles whose "none" is INVALID_HANDLE_VALUE (files, snapshots).
+struct FileHandleTraits : KernelHandleTraits {
+    static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+};
+
+struct FindHandleTraits {
+    using Handle = HANDLE;
+    static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+    static bool IsValid(Handle h) { return h != INVALID_HANDLE_VALUE && h != nullptr; }
+    static void Close(Handle h) { ::FindClose(h); }
+};
+
+struct LibraryHandleTraits {
+    using Handle = HMODULE;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle h) { return h != nullptr; }
+    static void Close(Handle h) { ::FreeLibrary(h); }
+};
+
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle h) { return h != nullptr; }
+    static void Close(Handle h) { ::RegCloseKey(h); }
+};
+
+// A block of the process heap.
+struct HeapBlockTraits {
+    using Handle = void*;
+    static Handle Invalid() { return nullptr; }
+    static bool IsValid(Handle h) { return h != nullptr; }
+    static void Close(Handle h) { ::HeapFree(::GetProcessHeap(), 0, h); }
+};
+
+using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
+using ScopedFileHandle = ScopedHandle<FileHandleTraits>;
+using ScopedFindHandle = ScopedHandle<FindHandleTraits>;
+using ScopedLibrary = ScopedHandle<LibraryHandleTraits>;
+using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
+using ScopedHeapBlock = ScopedHandle<HeapBlockTraits>;
+
+}  // namespace vozora
+
+#endif  // VOZORA_PLATFORM_WINDOWS_SUPPORT_H

@@ -1,0 +1,109 @@
+#include "tests/support/helper_processes.h"
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace vozora_test {
+
+namespace {
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('\\')); }
+
+std::string ModulePath(HMODULE module) {
+    char path[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameA(module, path, sizeof path);
+    if (length == 0 || length >= sizeof path) throw std::runtime_error("module path unavailable");
+    return std::string(path, length);
+}
+
+}  // namespace
+
+std::string BinDir() { return FolderOf(ModulePath(nullptr)); }
+
+std::string HelperPath() { return BinDir() + "\\process_helper.exe"; }
+
+std::string VozoraPath() { return ModulePath(::GetModuleHandleA("vozora.dll")); }
+
+std::string CopyHelper(const vozora_test::TempDir& dir, const std::string& relative) {
+    const std::string target = dir / relative;
+    dir.WriteFile(relative.substr(0, relative.rfind('\\') + 1) + "launches.log", "");
+    if (!::CopyFileA(HelperPath().c_str(), target.c_str(), FALSE)) throw std::runtime_error("cannot copy to " + target);
+    return target;
+}
+
+std::vector<Launch> ReadLaunches(const std::string& program) {
+    const std::string text = vozora_test::ReadFileBytes(FolderOf(program) + "\\launches.log");
+    std::vector<Launch> launches;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;  // still being written
+        const std::string line = text.substr(start, end - start);
+        Launch launch;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "%lu %u %lu %llu %n", &launch.pid, &launch.show, &launch.flags, &launch.created,
+                        &used) == 4) {
+            launch.commandLine = line.substr(static_cast<std::size_t>(used));
+            launches.push_back(launch);
+        }
+        start = end + 1;
+    }
+    return launches;
+}
+
+std::vector<Launch> WaitForLaunches(const std::string& program, std::size_t count) {
+    std::vector<Launch> launches;
+    for (int round = 0; round < 100; ++round) {
+        launches = ReadLaunches(program);
+        if (launches.size() >= count) break;
+        ::Sleep(50);
+    }
+    return launches;
+}
+
+OwnedProcess::OwnedProcess(unsigned long id)
+    : handle_(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, id)), id_(id) {}
+
+OwnedProcess::OwnedProcess(OwnedProcess&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)), id_(std::exchange(other.id_, 0)) {}
+
+OwnedProcess::~OwnedProcess() {
+    if (handle_ == nullptr) return;
+    if (::WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT) {
+        ::TerminateProcess(handle_, 1);
+        ::WaitForSingleObject(handle_, 5000);
+    }
+    ::CloseHandle(handle_);
+}
+
+OwnedProcess OwnedProcess::Start(const std::string& program, const std::string& arguments, int show) {
+    std::string commandLine = "\"" + program + "\" " + arguments;
+    STARTUPINFOA startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    if (show >= 0) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = static_cast<WORD>(show);
+    }
+    PROCESS_INFORMATION started;
+    if (!::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &started))
+        throw std::runtime_error("cannot start " + program);
+    ::CloseHandle(started.hThread);
+    OwnedProcess process;
+    process.handle_ = started.hProcess;
+    process.id_ = started.dwProcessId;
+    return process;
+}
+
+bool OwnedProcess::Wait(unsigned long timeoutMs, unsigned long* exitCode) {
+    if (handle_ == nullptr || ::WaitForSingleObject(handle_, timeoutMs) != WAIT_OBJECT_0) return false;
+    DWORD code = 0;
+    ::GetExitCodeProcess(handle_, &code);
+    if (exitCode != nullptr) *exitCode = code;
+    return true;
+}
+
+}  // namespace vozora_test
