@@ -93,3 +93,39 @@ function(vozora_check_source_lists)
 endfunction()
 
 vozora_check_source_lists()
+
+# Configuring fails when a file includes from a layer above its own: platform/
+# includes nothing of the project; suite/ only platform/ and suite/; src/ also
+# src/ and the public header; tools/ and examples/ only the public header and
+# their own folder.
+function(vozora_check_include_layers)
+  set(problems)
+  foreach(layer platform suite src tools examples)
+    if(layer STREQUAL "platform")
+      set(allowed "^$")
+    elseif(layer STREQUAL "suite")
+      set(allowed "^(platform|suite)/")
+    elseif(layer STREQUAL "src")
+      set(allowed "^((platform|suite|src)/|vozora\\.h$)")
+    else()
+      set(allowed "^(${layer}/|vozora\\.h$)")
+    endif()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+         ${PROJECT_SOURCE_DIR}/${layer}/*.cpp ${PROJECT_SOURCE_DIR}/${layer}/*.h ${PROJECT_SOURCE_DIR}/${layer}/*.inc)
+    foreach(file IN LISTS files)
+      file(STRINGS ${PROJECT_SOURCE_DIR}/${file} includes REGEX "^#include \"")
+      foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" included "${line}")
+        if(NOT included MATCHES "${allowed}")
+          list(APPEND problems "${file} includes ${included}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "An include reaches above its layer (see CONTRIBUTING.md):\n  ${text}")
+  endif()
+endfunction()
+
+vozora_check_include_layers()
