@@ -2,14 +2,18 @@
 // case-insensitive equality, over 10,000 pairs of real file names (those of
 // the Wine prefix's Windows folder) and patterns of the kinds callers write;
 // for growth, over the same names drawn out or cut to lengths from a few
-// characters to the longest that matching accepts.
+// characters to the longest that matching accepts; and as "match-locale"
+// with the host's locale set to a code-page locale.
 #include <algorithm>
 #include <cctype>
+#include <clocale>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/harness.h"
 #include "tests/support/folder_entries.h"
+#include "tests/support/host_runtime.h"
 #include "vozora.h"
 #include "platform/windows_support.h"
 #include <shlwapi.h>
@@ -155,13 +159,24 @@ void CompareGrowth(const std::vector<std::string>& names) {
     bench::CompareGrowth("match", steps);
 }
 
+// The usual case with the host's locale set to localeName, where the
+// runtime's upper-casing is no longer that of a to z alone.
+void CompareUnderLocale(const std::vector<std::string>& names, const char* localeName) {
+    const vozora_test::ScopedHostLocale locale(localeName);
+    bench::Require(locale.active(), std::string("the runtime refused the locale ") + localeName);
+    std::printf("info match-locale runs under the locale %s\n", vozora_test::Runtime().setlocale(LC_ALL, nullptr));
+    bench::Compare("match-locale", MatchContenders(BuildTable(names), kPasses), 11);
+}
+
 }  // namespace
 
-// Usage: bench_match [growth]
+// Usage: bench_match [growth | LOCALE], LOCALE such as ".1252"
 int main(int argc, char** argv) {
     const std::vector<std::string> names = WindowsFileNames();
     if (argc > 1 && std::string(argv[1]) == "growth") {
         CompareGrowth(names);
+    } else if (argc > 1) {
+        CompareUnderLocale(names, argv[1]);
     } else {
         bench::Compare("match", MatchContenders(BuildTable(names), kPasses), 11);
     }

@@ -2,7 +2,11 @@
 // written from the rule rather than from the library: the pattern is cut
 // into pieces at its star runs, and each piece after a star is anchored at
 // the first place its leading literal occurs, never at a later one. Both
-// must agree on every input, and neither text may change.
+// must agree on every input, and neither text may change. The model folds
+// and trims with the runtime's own toupper and isspace, under the default
+// locale or another one the input chooses.
+#include <cctype>
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,8 +26,7 @@ void Check(bool condition) {
 // match, since a cut pattern could match where the whole one does not.
 constexpr std::size_t kLongest = 259;
 
-// White space of the default locale; bytes from 0x80 on never are.
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 std::string Trimmed(const std::string& text) {
     std::size_t first = 0;
@@ -34,9 +37,7 @@ std::string Trimmed(const std::string& text) {
 }
 
 std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -108,11 +109,13 @@ std::unique_ptr<char[]> HeapText(const std::string& text) {
 }  // namespace
 
 // The first byte modulo 16 chooses a null name (0, as "0"), a null pattern
-// (1, as "1") or neither (as "-" in the seeds); the rest is the name, a NUL,
-// and the pattern up to the next NUL.
+// (1, as "1") or neither (as "-" in the seeds), and its bit 0x10 a locale
+// other than the default one, where the host has it; the rest is the name,
+// a NUL, and the pattern up to the next NUL.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const int choice = data[0] % 16;
+    std::setlocale(LC_CTYPE, (data[0] & 0x10) != 0 ? "C.UTF-8" : "C");
     const char* rest = reinterpret_cast<const char*>(data + 1);
     const std::size_t restSize = size - 1;
     const std::size_t nameLength = LengthWithin(rest, restSize);

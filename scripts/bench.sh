@@ -30,6 +30,8 @@ copy-large vozora xcopy <1.00
 copy-peak-growth vozora 100-files <=1.0
 match vozora PathMatchSpecA <=0.33
 match vozora floor <=3.0
+match-locale vozora PathMatchSpecA <=0.33
+match-locale vozora floor <=3.0
 discovery-find vozora floor <=1.25
 discovery-find vozora toolhelp report
 discovery-count vozora floor <=1.25
@@ -96,7 +98,9 @@ growth_run() {
 ((run_today)) || { growth_run; exit 0; }
 
 raw="${out}/raw.txt"
-run_programs "${raw}" copy.exe copy_memory.exe match.exe slots.exe discovery.exe
+# Matching runs once more under a code-page locale (".1252": that code page
+# with the user's language).
+run_programs "${raw}" copy.exe copy_memory.exe match.exe "match.exe .1252" slots.exe discovery.exe
 
 {
   echo "case,contender,reference,value"

@@ -1,29 +1,62 @@
 #include "src/common/text.h"
 
+#include <clocale>
 #include <cstring>
+
+#if defined(_UCRT)
+// Declared here: not every flavour's headers have it.
+extern "C" __declspec(dllimport) unsigned int __cdecl ___lc_codepage_func(void);
+#elif defined(_WIN32)
+// msvcrt's code page of the process-wide locale; reading it costs a tenth
+// of a call into the runtime under Wine.
+extern "C" __declspec(dllimport) unsigned int __lc_codepage;
+#else
+#include <strings.h>
+#endif
 
 namespace vozora {
 
+bool IsDefaultCaseLocale() {
+    // The runtime's LC_CTYPE code page is 0 only in the "C" locale.
+#if defined(_UCRT)
+    return ___lc_codepage_func() == 0;
+#elif defined(_WIN32)
+    return __lc_codepage == 0;
+#else
+    const char* name = std::setlocale(LC_CTYPE, nullptr);
+    return name != nullptr && (std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0);
+#endif
+}
+
 int CompareNoCase(const char* a, const char* b) {
+#ifdef _WIN32
+    return ::_stricmp(a, b);
+#else
+    return ::strcasecmp(a, b);
+#endif
+}
+
+int CompareAsciiNoCase(const char* a, const char* b) {
     for (;; ++a, ++b) {
-        const int ca = static_cast<unsigned char>(FoldUpper(*a));
-        const int cb = static_cast<unsigned char>(FoldUpper(*b));
+        const int ca = static_cast<unsigned char>(UpperAscii(*a));
+        const int cb = static_cast<unsigned char>(UpperAscii(*b));
         if (ca != cb || ca == 0) return ca - cb;
     }
 }
 
+bool BeginsWithNoCase(const char* text, const char* prefix) {
+#ifdef _WIN32
+    return ::_strnicmp(text, prefix, std::strlen(prefix)) == 0;
+#else
+    return ::strncasecmp(text, prefix, std::strlen(prefix)) == 0;
+#endif
+}
+
 bool ContainsNoCase(const char* haystack, const char* needle) {
-    if (*needle == '\0') return true;
-    for (; *haystack != '\0'; ++haystack) {
-        const char* h = haystack;
-        const char* n = needle;
-        while (*n != '\0' && FoldUpper(*h) == FoldUpper(*n)) {
-            ++h;
-            ++n;
-        }
-        if (*n == '\0') return true;
+    for (const char* start = haystack;; ++start) {
+        if (BeginsWithNoCase(start, needle)) return true;
+        if (*start == '\0') return false;
     }
-    return false;
 }
 
 std::size_t BoundedLength(const char* text, std::size_t limit) {

@@ -1,6 +1,7 @@
-// Character and case rules shared by the whole library. Free of <windows.h>
-// and, outside one msvcrt branch, of runtime-specific functions, so the
-// pure core builds natively too.
+// Character and case rules shared by the whole library. Free of <windows.h>.
+// Case and white space are the C runtime's own under the locale the host
+// has set at the moment of the call; the runtime-specific part stays in
+// text.cpp, so the pure core builds natively too.
 #ifndef VOZORA_TEXT_H
 #define VOZORA_TEXT_H
 
@@ -9,29 +10,44 @@
 
 namespace vozora {
 
-// White space as the runtime classifies a signed char: bytes 0x80 to 0xFF
-// never are, and no negative value reaches the classification. Under
-// msvcrt the runtime's classification table for its current locale is read
-// directly, as its own C macro does; a call into isspace per character
-// would cost ten times as much.
+// White space as the runtime's isspace gives it for the byte's unsigned
+// value under the current locale, so no negative value ever reaches the
+// classification. The runtime's classification table is read directly, as
+// its own C macro does: a call into isspace per character costs ten times
+// as much.
 inline bool IsSpace(char c) {
-    const int value = static_cast<signed char>(c);
+    const unsigned char byte = static_cast<unsigned char>(c);
 #ifdef _WIN32
-    return value > 0 && (__pctype_func()[value] & _SPACE) != 0;
+    return (__pctype_func()[byte] & _SPACE) != 0;
 #else
-    return value > 0 && std::isspace(value) != 0;
+    return std::isspace(byte) != 0;
 #endif
 }
 
-inline char FoldUpper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+// True while the runtime's LC_CTYPE is the default "C" locale, where
+// upper-casing changes only a to z. Asked anew at every call: the host may
+// switch its locale between calls.
+bool IsDefaultCaseLocale();
 
-// Compares like _stricmp under the default locale: A-Z equal a-z, every
-// other byte by its value. <0, 0 or >0.
+// Upper-casing under the default locale: a to z only.
+inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The runtime's toupper of the byte under the current locale.
+inline char UpperInLocale(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// The runtime's _stricmp under the current locale: <0, 0 or >0.
 int CompareNoCase(const char* a, const char* b);
 
-// True when needle occurs in haystack without regard to A-Z case.
+// A to Z equal a to z and every other byte compares by its value, whatever
+// the locale: <0, 0 or >0.
+int CompareAsciiNoCase(const char* a, const char* b);
+
+// True when text begins with prefix as the runtime's _strnicmp compares
+// under the current locale.
+bool BeginsWithNoCase(const char* text, const char* prefix);
+
+// True when needle occurs in haystack as the runtime's _strnicmp compares
+// under the current locale.
 bool ContainsNoCase(const char* haystack, const char* needle);
 
 // Length of text, or limit + 1 when it is longer than limit; reads at most

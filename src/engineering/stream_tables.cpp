@@ -49,7 +49,7 @@ bool IsStreamAt(StreamPlace place, const char* name) {
     if (name == nullptr || *name == '\0') return false;
     const StreamTable table = TableFor(place);
     for (std::size_t i = 0; i < table.count; ++i) {
-        if (CompareNoCase(name, table.names[i]) == 0) return true;
+        if (CompareAsciiNoCase(name, table.names[i]) == 0) return true;
     }
     return false;
 }

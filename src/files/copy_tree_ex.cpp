@@ -25,12 +25,11 @@ void TrimRoot(char* root) {
     CekStringLib::TrimRight(root, '\\');
 }
 
-// True when inner is outer, a backslash and more, without regard to case.
+// True when inner is outer, a backslash and more, with case ignored as in
+// the comparison of the two roots.
 bool LiesInside(const char* inner, const char* outer) {
+    if (!vozora::BeginsWithNoCase(inner, outer)) return false;
     const std::size_t length = std::strlen(outer);
-    for (std::size_t i = 0; i < length; ++i) {
-        if (vozora::FoldUpper(inner[i]) != vozora::FoldUpper(outer[i])) return false;
-    }
     return inner[length] == '\\' && inner[length + 1] != '\0';
 }
 

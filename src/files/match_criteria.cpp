@@ -34,22 +34,20 @@ char* Trim(char* text, std::size_t length) {
     return text;
 }
 
-// Compares as if both texts were upper-cased first, folding only the
-// characters that the scan reaches.
-int ScanForward(const char* p, const char* n) {
+// Compares as if both texts had been upper-cased with upper, folding only
+// the characters that the scan reaches, and equal bytes not at all.
+template <typename Upper>
+int ScanForward(const char* p, const char* n, Upper upper) {
     for (;;) {
         if (*p == '\0') return *n == '\0' ? 1 : 0;
         if (*p == '*') {
             // Question marks inside a run that begins with a star consume nothing.
             while (IsWildcard(*p)) ++p;
             if (*p == '\0') return 1;
-            // A name character folds to the literal only if it is the
-            // literal in either case.
-            const char upper = vozora::FoldUpper(*p);
-            const char lower = upper >= 'A' && upper <= 'Z' ? static_cast<char>(upper - 'A' + 'a') : upper;
-            while (*n != '\0' && *n != upper && *n != lower) ++n;
+            const char literal = upper(*p);
+            while (*n != '\0' && *n != *p && upper(*n) != literal) ++n;
             if (*n == '\0') return 0;
-        } else if (*n == '\0' || (*p != '?' && vozora::FoldUpper(*p) != vozora::FoldUpper(*n))) {
+        } else if (*n == '\0' || (*p != '?' && *p != *n && upper(*p) != upper(*n))) {
             return 0;
         }
         ++p;
@@ -75,5 +73,9 @@ int CekFileLib::MatchCriteria(const char* name, const char* pattern) {
     const char* trimmedPattern = Trim(patternCopy, patternLength);
     if (*trimmedPattern == '\0') return 1;
     if (*trimmedName == '\0') return 0;
-    return ScanForward(trimmedPattern, trimmedName);
+    // The runtime's upper-casing of a copy is its toupper of each byte; under
+    // the default locale that is a to z only, without a call per byte.
+    if (vozora::IsDefaultCaseLocale())
+        return ScanForward(trimmedPattern, trimmedName, [](char c) { return vozora::UpperAscii(c); });
+    return ScanForward(trimmedPattern, trimmedName, [](char c) { return vozora::UpperInLocale(c); });
 }

@@ -29,7 +29,7 @@ HMODULE LoadProcessStatusLibrary(const char* storedName) {
     std::srand(vozora::kLibraryNameSeed);
     std::size_t length = 0;
     for (; storedName[length] != '\0' && length + 1 < sizeof name; ++length) {
-        const int shifted = static_cast<unsigned char>(vozora::FoldUpper(storedName[length])) - 32;
+        const int shifted = static_cast<unsigned char>(vozora::UpperInLocale(storedName[length])) - 32;
         name[length] = static_cast<char>(((shifted ^ (std::rand() % 64)) + 32) & 0xFF);
     }
     name[length] = '\0';
