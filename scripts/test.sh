@@ -16,14 +16,33 @@ done
 
 vozora_ensure_packages
 vozora_build_windows
+vozora_build_checked
 vozora_build_host
 vozora_start_wine
+vozora_start_wine "${VOZORA_CHECKED_WINEPREFIX}"
 
 status=0
+# The checked flavour's tests run beside the plain build's, each in its own
+# prefix; their output follows once both are done.
+checked_log=build/windows-checked/ctest.log
+ctest --preset windows-checked >"${checked_log}" 2>&1 &
+checked=$!
 say "Windows build, under Wine"
 ctest --preset windows || status=1
-say "figures printed by the reliability tests"
-sed -n '/^\(stress\|measures\|leaks\|buffer guards\):/,/^$/{/^\[/d;p}' build/windows/Testing/Temporary/LastTest.log
+checked_status=0
+wait "${checked}" || checked_status=1
+say "checked flavour (undefined-behaviour traps, stack protector, fortified calls), under Wine"
+if ((checked_status)); then
+  status=1
+  cat "${checked_log}"
+fi
+printf 'checked build: %s in %s; %s traps\n' "$(grep -E '^[0-9]+% tests passed' "${checked_log}")" \
+  "$(sed -n 's/^Total Test time (real) = *//p' "${checked_log}")" \
+  "$(grep -c 'Unhandled illegal instruction' build/windows-checked/Testing/Temporary/LastTest.log || true)"
+say "figures printed by the reliability and model tests"
+sed -n '/^\(stress\|measures\|leaks\|buffer guards\|tree-copy model\):/,/^$/{/^\[/d;p}' build/windows/Testing/Temporary/LastTest.log
+say "figures of the model test on the checked flavour"
+sed -n '/^tree-copy model:/,/^$/p' build/windows-checked/Testing/Temporary/LastTest.log
 say "pure core, native, with sanitizers"
 ctest --preset host || status=1
 say "fuzzing, ${fuzz_seconds}s per target"

@@ -52,28 +52,42 @@ vozora_ensure_packages() {
   fi
 }
 
-# Creates the prefix on first use and keeps one wineserver for this run.
+# Creates a prefix (the project's own unless named) on first use and keeps
+# one wineserver for it for this run.
+VOZORA_WINE_PREFIXES=()
 vozora_start_wine() {
-  mkdir -p "${VOZORA_ROOT}/build"
-  if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
-    say "creating the Wine prefix ${WINEPREFIX}"
-    wineboot --init >/dev/null 2>&1 </dev/null || true
-    wineserver -w
+  local prefix="${1:-${WINEPREFIX}}"
+  mkdir -p "${prefix%/*}"
+  if [[ ! -f "${prefix}/system.reg" ]]; then
+    say "creating the Wine prefix ${prefix}"
+    WINEPREFIX="${prefix}" wineboot --init >/dev/null 2>&1 </dev/null || true
+    WINEPREFIX="${prefix}" wineserver -w
   fi
-  wineserver -p >/dev/null 2>&1 </dev/null &
+  WINEPREFIX="${prefix}" wineserver -p >/dev/null 2>&1 </dev/null &
+  VOZORA_WINE_PREFIXES+=("${prefix}")
   trap vozora_stop_wine EXIT
   # Start the prefix's services now, detached from our output: started later
   # by a test, they would inherit its pipe and keep ctest waiting for ever.
-  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+  WINEPREFIX="${prefix}" wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 vozora_stop_wine() {
-  wineserver -k >/dev/null 2>&1 || true
+  local prefix
+  for prefix in "${VOZORA_WINE_PREFIXES[@]}"; do
+    WINEPREFIX="${prefix}" wineserver -k >/dev/null 2>&1 || true
+  done
 }
 
 vozora_build_windows() {
   cmake --preset windows >/dev/null
   cmake --build --preset windows
+}
+
+# The checked flavour, with its own Wine prefix for its tests.
+VOZORA_CHECKED_WINEPREFIX="${VOZORA_ROOT}/build/windows-checked/wineprefix"
+vozora_build_checked() {
+  cmake --preset windows-checked >/dev/null
+  cmake --build --preset windows-checked
 }
 
 vozora_build_host() {
