@@ -36,9 +36,12 @@ if ((checked_status)); then
   status=1
   cat "${checked_log}"
 fi
+# A program that traps can still be reported as passed (seen under Wine),
+# so every unhandled exception in either log fails the run.
+traps="$(cat build/windows{,-checked}/Testing/Temporary/LastTest.log | grep -c '^wine: Unhandled' || true)"
+((traps == 0)) || status=1
 printf 'checked build: %s in %s; %s traps\n' "$(grep -E '^[0-9]+% tests passed' "${checked_log}")" \
-  "$(sed -n 's/^Total Test time (real) = *//p' "${checked_log}")" \
-  "$(grep -c 'Unhandled illegal instruction' build/windows-checked/Testing/Temporary/LastTest.log || true)"
+  "$(sed -n 's/^Total Test time (real) = *//p' "${checked_log}")" "${traps}"
 say "figures printed by the reliability and model tests"
 sed -n '/^\(stress\|measures\|leaks\|buffer guards\|tree-copy model\):/,/^$/{/^\[/d;p}' build/windows/Testing/Temporary/LastTest.log
 say "figures of the model test on the checked flavour"

@@ -24,7 +24,8 @@ constexpr int kMaxEntries = 40;
 
 std::string RandomText(Random& random, const std::string& alphabet, std::size_t maxLength) {
     std::string text;
-    for (std::size_t n = 1 + random.Below(maxLength); n > 0; --n) text += alphabet[random.Below(alphabet.size())];
+    for (std::size_t n = 1 + random.Below(maxLength); n > 0; --n)
+        text += alphabet[random.Below(alphabet.size())];
     return text;
 }
 
@@ -71,7 +72,8 @@ void DrawFolder(Random& random, const std::string& path, int depth, std::vector<
 std::vector<std::string> FileNames(const Tree& source) {
     std::vector<std::string> names;
     for (const auto& entry : source) {
-        if (!entry.second.folder) names.push_back(entry.second.path.substr(entry.second.path.rfind('\\') + 1));
+        const std::string& path = entry.second.path;
+        if (!entry.second.folder) names.push_back(path.substr(path.rfind('\\') + 1));
     }
     return names;
 }
@@ -158,13 +160,15 @@ public:
     void AddFile(const std::string& path, const std::string& content) {
         AddFolder(ParentOf(path));
         const std::string parent = ParentOf(path);
-        const std::string spelled = parent.empty() ? path : tree_.at(Fold(parent)).path + path.substr(parent.size());
+        const std::string spelled =
+            parent.empty() ? path : tree_.at(Fold(parent)).path + path.substr(parent.size());
         tree_[Fold(path)] = Node{spelled, false, content};
     }
 
     // A file in place of a folder: whatever the plan had there goes.
     void Block(const std::string& folder) {
-        for (auto it = tree_.begin(); it != tree_.end();) it = IsBelow(it->second.path, folder) ? tree_.erase(it) : ++it;
+        for (auto it = tree_.begin(); it != tree_.end();)
+            it = IsBelow(it->second.path, folder) ? tree_.erase(it) : ++it;
         AddFile(folder, "blocker");
     }
 
@@ -192,8 +196,8 @@ int DepthBelowRoot(const std::string& path) {
 // A file listed after another file of its folder that the call copies into a
 // fresh place: removing it once that copy starts makes it vanish after the
 // listing. Empty when the tree has no such pair.
-void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orders, const DestinationPlan& plan,
-                   const std::string& blocked, Call& call) {
+void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orders,
+                   const DestinationPlan& plan, const std::string& blocked, Call& call) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const auto& folder : orders) {
         const std::string& folderPath = source.at(folder.first).path;
@@ -301,7 +305,8 @@ Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
         for (const std::string& file : files) {
             if (random.Chance(15)) destination.AddFile(Mirror(file), "old " + file);
         }
-        if (random.Chance(20)) destination.AddFile(kDestinationRoot + "\\zz\\other.txt", "not from the source");
+        if (random.Chance(20))
+            destination.AddFile(kDestinationRoot + "\\zz\\other.txt", "not from the source");
         for (std::size_t n = files.empty() || !random.Chance(25) ? 0 : 1 + random.Below(2); n > 0; --n) {
             const std::string to = Mirror(random.Pick(files));
             if (!destination.Has(to)) destination.AddFile(to, "held " + to);
@@ -338,8 +343,8 @@ std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& 
     out << (plan.call.extended ? "CopyTreeEx(" : "CopyTree(") << root(plan.sourceArgument) << ", "
         << root(plan.destinationArgument);
     if (plan.call.extended) {
-        out << ", " << quoted(plan.call.include) << ", " << quoted(plan.call.exclude) << ", " << plan.recurse << ", "
-            << plan.failIfExists << ", " << plan.stopOnError;
+        out << ", " << quoted(plan.call.include) << ", " << quoted(plan.call.exclude) << ", " << plan.recurse
+            << ", " << plan.failIfExists << ", " << plan.stopOnError;
     }
     out << ")";
     if (!plan.currentDirectory.empty()) out << " in the current directory " << plan.currentDirectory;
@@ -351,8 +356,8 @@ std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& 
     }
     out << "before:\n";
     for (const auto& entry : before) {
-        out << "  " << entry.second.path << (entry.second.folder ? "\\" : " (" + std::to_string(entry.second.content.size()) + " bytes)")
-            << "\n";
+        const std::string size = " (" + std::to_string(entry.second.content.size()) + " bytes)";
+        out << "  " << entry.second.path << (entry.second.folder ? "\\" : size) << "\n";
     }
     for (const std::string& held : plan.call.held) out << "held open: " << held << "\n";
     if (!plan.call.vanishing.empty())

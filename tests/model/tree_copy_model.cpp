@@ -103,8 +103,8 @@ private:
 
     bool CopyFile(const std::string& from, const std::string& to, bool failIfExists) {
         const Node* source = Find(from);
-        if (source == nullptr || Fold(from) == Fold(to) || !IsFolder(ParentOf(to)) || call_.held.count(Fold(to)) != 0)
-            return false;
+        if (source == nullptr || Fold(from) == Fold(to) || !IsFolder(ParentOf(to))) return false;
+        if (call_.held.count(Fold(to)) != 0) return false;
         const std::string content = source->content;
         if (Node* existing = Find(to)) {
             if (existing->folder || failIfExists) return false;

@@ -74,9 +74,11 @@ std::string Stamp(const WIN32_FIND_DATAA& entry) {
 
 void Collect(const std::string& workspace, const std::string& relative, Tree& tree) {
     vozora_test::ForEachEntry(workspace + relative, [&](const std::string& path, const WIN32_FIND_DATAA& entry) {
-        const std::string child = relative.empty() ? entry.cFileName : relative.substr(1) + "\\" + entry.cFileName;
+        const std::string child =
+            relative.empty() ? entry.cFileName : relative.substr(1) + "\\" + entry.cFileName;
         const bool folder = vozora_test::IsFolderEntry(entry);
-        const std::string content = folder ? "" : InDestination(child) ? vozora_test::ReadFileBytes(path) : Stamp(entry);
+        const std::string content =
+            folder ? "" : InDestination(child) ? vozora_test::ReadFileBytes(path) : Stamp(entry);
         tree[Fold(child)] = Node{child, folder, content};
         if (folder) Collect(workspace, "\\" + child, tree);
     });
@@ -243,7 +245,8 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const model_test::P
     }
     std::optional<Remover> remover;
     if (!call.signal.empty()) {
-        const std::string copy = model_test::kDestinationRoot + call.signal.substr(model_test::kSourceRoot.size());
+        const std::string copy =
+            model_test::kDestinationRoot + call.signal.substr(model_test::kSourceRoot.size());
         remover.emplace(workspace / copy, workspace / call.vanishing, model_test::SignalContent().size());
     }
     std::unique_lock<std::mutex> currentDirectoryLock(currentDirectoryUse, std::defer_lock);
@@ -257,9 +260,9 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const model_test::P
     const char* fromArgument = plan.sourceArgument ? from.c_str() : nullptr;
     const char* toArgument = plan.destinationArgument ? to.c_str() : nullptr;
     if (call.extended) {
-        called.result = CekFileLib::CopyTreeEx(fromArgument, toArgument, call.include ? call.include->c_str() : nullptr,
-                                               call.exclude ? call.exclude->c_str() : nullptr, plan.recurse,
-                                               plan.failIfExists, plan.stopOnError);
+        called.result = CekFileLib::CopyTreeEx(
+            fromArgument, toArgument, call.include ? call.include->c_str() : nullptr,
+            call.exclude ? call.exclude->c_str() : nullptr, plan.recurse, plan.failIfExists, plan.stopOnError);
     } else {
         called.result = CekFileLib::CopyTree(fromArgument, toArgument);
     }
@@ -356,13 +359,15 @@ TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
         KeepSeed(failure.first);
         ADD_FAILURE() << failure.second << "the seed is kept in " << VOZORA_MODEL_SEED_LIST;
     }
-    std::printf("tree-copy model: %d cases, seeds %llu to %llu and %zu regression seeds; %d CopyTreeEx, %d CopyTree;\n"
+    std::printf("tree-copy model: %d cases, seeds %llu to %llu and %zu regression seeds;"
+                " %d CopyTreeEx, %d CopyTree;\n"
                 "                 source trees of %.1f files and folders on average;\n"
                 "                 faults: %d destination files held, %d folders blocked, %d source files vanished"
                 " (%d cases run again for the timing);\n                 %d differences\n\n",
                 figures.cases, static_cast<unsigned long long>(first),
                 static_cast<unsigned long long>(first + cases - 1), regressions, figures.extended,
-                figures.cases - figures.extended, figures.cases != 0 ? double(figures.entries) / figures.cases : 0.0,
+                figures.cases - figures.extended,
+                figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0,
                 figures.held, figures.blocked, figures.vanished, figures.retried,
                 figures.differences);
 }
