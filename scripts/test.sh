@@ -1,53 +1,79 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Windows DLLs under Wine, the pure core
+# Builds and runs every test: the Windows DLLs under Wine, the portable core
 # natively under sanitizers, and each fuzzer for a bounded time.
-# Usage: scripts/test.sh [--fuzz-seconds N]   (default 30 per fuzzer)
+# Usage: scripts/test.sh [--fuzz-seconds N] [-R REGEX]
+#   --fuzz-seconds N  fuzz each target for N seconds (default 30; 0 skips fuzzing)
+#   -R REGEX          run only the tests whose CTest name matches, in both builds
+#                     (fuzzing is skipped then unless --fuzz-seconds is given)
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
 
-fuzz_seconds=30
+usage() { echo "usage: $0 [--fuzz-seconds N] [-R REGEX]" >&2; exit 2; }
+fuzz_seconds=""
+filter=()
 while (($#)); do
   case "$1" in
-    --fuzz-seconds) fuzz_seconds="$2"; shift 2 ;;
-    *) echo "usage: $0 [--fuzz-seconds N]" >&2; exit 2 ;;
+    --fuzz-seconds) [[ $# -ge 2 && "$2" =~ ^[0-9]+$ ]] || usage; fuzz_seconds="$2"; shift 2 ;;
+    -R) [[ $# -ge 2 ]] || usage; filter=(-R "$2"); shift 2 ;;
+    *) usage ;;
   esac
 done
+if [[ -z "${fuzz_seconds}" ]]; then
+  if ((${#filter[@]})); then fuzz_seconds=0; else fuzz_seconds=30; fi
+fi
 
 vozora_ensure_packages
-vozora_build_windows
-vozora_build_checked
-vozora_build_host
+# CI holds the builds to warnings as errors.
+vozora_build_windows -DVOZORA_WERROR=ON
+vozora_build_checked -DVOZORA_WERROR=ON
+vozora_build_host -DVOZORA_WERROR=ON
 vozora_start_wine
-vozora_start_wine "${VOZORA_CHECKED_WINEPREFIX}"
+
+# Runs one preset's tests; a filter that matches none of them is no failure.
+run_tests() {
+  local preset="$1"
+  if ((${#filter[@]})) && ! ctest --preset "${preset}" "${filter[@]}" -N | grep -q 'Test *#'; then
+    say "no test of this build matches"
+    return 0
+  fi
+  ctest --preset "${preset}" "${filter[@]}"
+}
 
 status=0
 # The checked flavour's tests run beside the plain build's, each in its own
-# prefix; their output follows once both are done.
+# Wine prefix; their output follows once both are done.
 checked_log=build/windows-checked/ctest.log
-ctest --preset windows-checked >"${checked_log}" 2>&1 &
+run_tests windows-checked >"${checked_log}" 2>&1 &
 checked=$!
 say "Windows build, under Wine"
-ctest --preset windows || status=1
+run_tests windows || status=1
 checked_status=0
 wait "${checked}" || checked_status=1
 say "checked flavour (undefined-behaviour traps, stack protector, fortified calls), under Wine"
-if ((checked_status)); then
-  status=1
-  cat "${checked_log}"
-fi
+((checked_status == 0)) || { status=1; cat "${checked_log}"; }
 # A program that traps can still be reported as passed (seen under Wine),
 # so every unhandled exception in either log fails the run.
-traps="$(cat build/windows{,-checked}/Testing/Temporary/LastTest.log | grep -c '^wine: Unhandled' || true)"
+logs=(build/windows/Testing/Temporary/LastTest.log build/windows-checked/Testing/Temporary/LastTest.log)
+traps="$(cat "${logs[@]}" 2>/dev/null | grep -c '^wine: Unhandled' || true)"
 ((traps == 0)) || status=1
-printf 'checked build: %s in %s; %s traps\n' "$(grep -E '^[0-9]+% tests passed' "${checked_log}")" \
+printf 'checked build: %s in %s; %s traps\n' "$(grep -E '^[0-9]+% tests passed|^No tests' "${checked_log}")" \
   "$(sed -n 's/^Total Test time (real) = *//p' "${checked_log}")" "${traps}"
-say "figures printed by the reliability and model tests"
-sed -n '/^\(stress\|measures\|leaks\|buffer guards\|tree-copy model\):/,/^$/{/^\[/d;p}' build/windows/Testing/Temporary/LastTest.log
-say "figures of the model test on the checked flavour"
-sed -n '/^tree-copy model:/,/^$/p' build/windows-checked/Testing/Temporary/LastTest.log
-say "pure core, native, with sanitizers"
-ctest --preset host || status=1
-say "fuzzing, ${fuzz_seconds}s per target"
-vozora_fuzz "${fuzz_seconds}" || status=1
+figures='^\(stress\|measures\|leaks\|buffer guards\|tree-copy model\):'
+if grep -qs "${figures}" "${logs[0]}"; then
+  say "figures printed by the reliability and model tests"
+  sed -n "/${figures}/,/^$/{/^\[/d;p}" "${logs[0]}"
+fi
+if grep -qs '^tree-copy model:' "${logs[1]}"; then
+  say "figures of the model test on the checked flavour"
+  sed -n '/^tree-copy model:/,/^$/p' "${logs[1]}"
+fi
+say "portable core, native, with sanitizers"
+run_tests host || status=1
+if ((fuzz_seconds > 0)); then
+  say "fuzzing, ${fuzz_seconds}s per target"
+  vozora_fuzz "${fuzz_seconds}" || status=1
+else
+  say "fuzzing skipped"
+fi
 exit "${status}"

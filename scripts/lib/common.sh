@@ -52,46 +52,50 @@ vozora_ensure_packages() {
   fi
 }
 
-# Creates a prefix (the project's own unless named) on first use and keeps
-# one wineserver for it for this run.
-VOZORA_WINE_PREFIXES=()
-vozora_start_wine() {
-  local prefix="${1:-${WINEPREFIX}}"
-  mkdir -p "${prefix%/*}"
-  if [[ ! -f "${prefix}/system.reg" ]]; then
-    say "creating the Wine prefix ${prefix}"
-    WINEPREFIX="${prefix}" wineboot --init >/dev/null 2>&1 </dev/null || true
-    WINEPREFIX="${prefix}" wineserver -w
+# Creates the prefix on first use, then starts its wineserver (persistent)
+# and the prefix's services, all detached from our output: started later by a
+# test, they would inherit its pipe and keep ctest waiting for ever. Succeeds
+# only when it started the server itself; a server already running is left
+# as it is.
+vozora_prepare_wine() {
+  mkdir -p "$(dirname "${WINEPREFIX}")"
+  if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
+    say "creating the Wine prefix ${WINEPREFIX}"
+    wineboot --init >/dev/null 2>&1 </dev/null || true
+    wineserver -w
   fi
-  WINEPREFIX="${prefix}" wineserver -p >/dev/null 2>&1 </dev/null &
-  VOZORA_WINE_PREFIXES+=("${prefix}")
-  trap vozora_stop_wine EXIT
-  # Start the prefix's services now, detached from our output: started later
-  # by a test, they would inherit its pipe and keep ctest waiting for ever.
-  WINEPREFIX="${prefix}" wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+  local started=1
+  # wineserver puts itself in the background; status 2 means one already runs.
+  wineserver -p >/dev/null 2>&1 </dev/null && started=0
+  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+  return "${started}"
+}
+
+# Keeps one wineserver for this run of a script, stopped when it ends.
+vozora_start_wine() {
+  if vozora_prepare_wine; then
+    trap vozora_stop_wine EXIT
+  fi
 }
 
 vozora_stop_wine() {
-  local prefix
-  for prefix in "${VOZORA_WINE_PREFIXES[@]}"; do
-    WINEPREFIX="${prefix}" wineserver -k >/dev/null 2>&1 || true
-  done
+  wineserver -k >/dev/null 2>&1 || true
 }
 
+# Configures (with any extra cache settings given) and builds one preset.
 vozora_build_windows() {
-  cmake --preset windows >/dev/null
+  cmake --preset windows "$@" >/dev/null
   cmake --build --preset windows
 }
 
-# The checked flavour, with its own Wine prefix for its tests.
-VOZORA_CHECKED_WINEPREFIX="${VOZORA_ROOT}/build/windows-checked/wineprefix"
+# The checked flavour: undefined-behaviour traps, stack protector, fortified calls.
 vozora_build_checked() {
-  cmake --preset windows-checked >/dev/null
+  cmake --preset windows-checked "$@" >/dev/null
   cmake --build --preset windows-checked
 }
 
 vozora_build_host() {
-  cmake --preset host >/dev/null
+  cmake --preset host "$@" >/dev/null
   cmake --build --preset host
 }
 

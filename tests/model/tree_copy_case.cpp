@@ -1,9 +1,9 @@
-#include "model/tree_copy_case.h"
+#include "tests/model/tree_copy_case.h"
 
 #include <algorithm>
 #include <sstream>
 
-namespace model_test {
+namespace vozora_test {
 
 namespace {
 
@@ -365,4 +365,4 @@ std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& 
     return out.str();
 }
 
-}  // namespace model_test
+}  // namespace vozora_test

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/tree_copy_model.h"
+#include "tests/model/tree_copy_model.h"
 
-namespace model_test {
+namespace vozora_test {
 
 // The workspace names of the two roots.
 inline const std::string kSourceRoot = "src";
@@ -70,6 +70,6 @@ std::string SignalContent();
 // A readable account of the plan, for a failing seed.
 std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& orders);
 
-}  // namespace model_test
+}  // namespace vozora_test
 
 #endif  // VOZORA_TESTS_MODEL_TREE_COPY_CASE_H

@@ -1,8 +1,8 @@
-#include "model/tree_copy_model.h"
+#include "tests/model/tree_copy_model.h"
 
 #include <cctype>
 
-namespace model_test {
+namespace vozora_test {
 
 namespace {
 
@@ -213,4 +213,4 @@ Outcome Expect(const Tree& before, const ListingOrders& orders, const Call& call
     return outcome;
 }
 
-}  // namespace model_test
+}  // namespace vozora_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace model_test {
+namespace vozora_test {
 
 // One file or folder, by its path below the workspace as the system spells it.
 struct Node {
@@ -66,6 +66,6 @@ bool Chosen(const std::optional<std::string>& include, const std::optional<std::
 // The result and the workspace after the call.
 Outcome Expect(const Tree& before, const ListingOrders& orders, const Call& call);
 
-}  // namespace model_test
+}  // namespace vozora_test
 
 #endif  // VOZORA_TESTS_MODEL_TREE_COPY_MODEL_H

@@ -21,19 +21,19 @@
 #include <thread>
 #include <vector>
 
-#include "files/tree_support.h"
-#include "model/tree_copy_case.h"
-#include "model/tree_copy_model.h"
-#include "support/folder_entries.h"
-#include "support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
+#include "tests/model/tree_copy_case.h"
+#include "tests/model/tree_copy_model.h"
+#include "tests/support/folder_entries.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace {
 
-using model_test::Fold;
-using model_test::Node;
-using model_test::Tree;
+using vozora_test::Fold;
+using vozora_test::Node;
+using vozora_test::Tree;
 
 constexpr int kAttempts = 3;
 
@@ -60,7 +60,7 @@ void KeepSeed(std::uint64_t seed) {
 
 bool InDestination(const std::string& path) {
     const std::string folded = Fold(path);
-    const std::string root = Fold(model_test::kDestinationRoot);
+    const std::string root = Fold(vozora_test::kDestinationRoot);
     return folded == root || folded.rfind(root + "\\", 0) == 0;
 }
 
@@ -188,7 +188,7 @@ struct Figures {
     }
 };
 
-std::string Argument(const std::optional<model_test::RootArgument>& root, const std::string& workspace) {
+std::string Argument(const std::optional<vozora_test::RootArgument>& root, const std::string& workspace) {
     return root->lead + workspace + "\\" + root->path + root->trail;
 }
 
@@ -203,21 +203,21 @@ std::mutex currentDirectoryUse;
 
 // Puts the seed's source and destination on disk and gives the call to make;
 // `before` and `orders` get the workspace and the source's listing order.
-model_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t seed, Tree& before,
-                         model_test::ListingOrders& orders, Figures& figures) {
-    model_test::Random random(seed);
-    const std::vector<Node> sourceNodes = model_test::DrawSource(random);
+vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t seed, Tree& before,
+                         vozora_test::ListingOrders& orders, Figures& figures) {
+    vozora_test::Random random(seed);
+    const std::vector<Node> sourceNodes = vozora_test::DrawSource(random);
     Create(workspace, sourceNodes);
     for (const Node& node : sourceNodes) {
         before[Fold(node.path)] = node;
         if (node.folder) orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
     }
-    model_test::Plan plan = model_test::DrawPlan(random, before, orders);
+    vozora_test::Plan plan = vozora_test::DrawPlan(random, before, orders);
     Create(workspace, plan.destination);
     for (const Node& node : plan.destination) before[Fold(node.path)] = node;
     if (!plan.call.signal.empty()) {
-        before[Fold(plan.call.signal)].content = model_test::SignalContent();
-        workspace.WriteFile(plan.call.signal, model_test::SignalContent());
+        before[Fold(plan.call.signal)].content = vozora_test::SignalContent();
+        workspace.WriteFile(plan.call.signal, vozora_test::SignalContent());
     }
     figures.entries += static_cast<int>(sourceNodes.size()) - 1;
     figures.extended += plan.call.extended ? 1 : 0;
@@ -233,9 +233,9 @@ struct Called {
 };
 
 // Makes the call with the plan's files held open and its file vanishing.
-Called CallWithFaults(const vozora_test::TempDir& workspace, const model_test::Plan& plan, const Tree& before,
+Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::Plan& plan, const Tree& before,
                      Figures& figures) {
-    const model_test::Call& call = plan.call;
+    const vozora_test::Call& call = plan.call;
     Called called;
     std::deque<vozora::ScopedFileHandle> holds;
     for (const std::string& held : call.held) {
@@ -246,8 +246,8 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const model_test::P
     std::optional<Remover> remover;
     if (!call.signal.empty()) {
         const std::string copy =
-            model_test::kDestinationRoot + call.signal.substr(model_test::kSourceRoot.size());
-        remover.emplace(workspace / copy, workspace / call.vanishing, model_test::SignalContent().size());
+            vozora_test::kDestinationRoot + call.signal.substr(vozora_test::kSourceRoot.size());
+        remover.emplace(workspace / copy, workspace / call.vanishing, vozora_test::SignalContent().size());
     }
     std::unique_lock<std::mutex> currentDirectoryLock(currentDirectoryUse, std::defer_lock);
     std::optional<vozora_test::CurrentDirectory> current;
@@ -277,9 +277,9 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const model_test::P
 Attempt RunOnce(std::uint64_t seed, bool describe, Figures& figures) {
     const vozora_test::TempDir workspace;
     Tree before;
-    model_test::ListingOrders orders;
-    const model_test::Plan plan = Prepare(workspace, seed, before, orders, figures);
-    const model_test::Outcome outcome = model_test::Expect(before, orders, plan.call);
+    vozora_test::ListingOrders orders;
+    const vozora_test::Plan plan = Prepare(workspace, seed, before, orders, figures);
+    const vozora_test::Outcome outcome = vozora_test::Expect(before, orders, plan.call);
     const Tree expected = Stamped(outcome.workspace, Snapshot(workspace.path()));
     const Called called = CallWithFaults(workspace, plan, before, figures);
     const Tree after = Snapshot(workspace.path());
@@ -289,7 +289,7 @@ Attempt RunOnce(std::uint64_t seed, bool describe, Figures& figures) {
     attempt.raceLost = called.late;
     if (!attempt.same || describe) {
         std::ostringstream report;
-        report << "seed " << seed << ": " << model_test::Describe(plan, before, orders) << "result "
+        report << "seed " << seed << ": " << vozora_test::Describe(plan, before, orders) << "result "
                << called.result << ", the model gives " << outcome.result << "\n";
         if (!called.unheld.empty()) report << "could not hold open:" << called.unheld << "\n";
         if (after != expected) report << "workspace after the call differs:\n" << Differences(expected, after);
