@@ -10,11 +10,10 @@ namespace {
 // Stems that the patterns below meet in many ways; the letters used cannot
 // spell a device name.
 const std::vector<std::string> kStems = {
-    "a",    "ab",      "aab",       "abcabd",  "b",       "x",        "xyz",     "xzz",
-    "report", "Report", "temp",     "TEMP",    "Temp file", "notes",  "my file", "read me",
-    "data.2024", "a.b", "~tmp",     "-x-",     "_u",      "file1",    "file",    "readme",
-    "semi;colon", "com,ma", ".hidden", "Mixed.Case"};
-const std::vector<std::string> kExtensions = {"",     "",     ".txt",     ".TXT", ".doc", ".bak",
+    "a",    "ab",    "aab",       "abcabd", "b",          "x",       "xyz",       "xzz",       "report", "Report",
+    "temp", "TEMP",  "Temp file", "notes",  "my file",    "read me", "data.2024", "a.b",       "~tmp",   "-x-",
+    "_u",   "file1", "file",      "readme", "semi;colon", "com,ma",  ".hidden",   "Mixed.Case"};
+const std::vector<std::string> kExtensions = {"",       "",     ".txt",     ".TXT", ".doc", ".bak",
                                               ".b.bak", ".csv", ".txt.bak", ".Tx",  ".d;c", ".1"};
 const std::string kAlphabet = "abcxyzABCXYZ019 .;,-_~";
 const std::vector<std::string> kWildcardTokens = {"*", "**", "*.*", "*?", "?*", "*?*", "?", "*.", ".*"};
@@ -24,16 +23,17 @@ constexpr int kMaxEntries = 40;
 
 std::string RandomText(Random& random, const std::string& alphabet, std::size_t maxLength) {
     std::string text;
-    for (std::size_t n = 1 + random.Below(maxLength); n > 0; --n)
-        text += alphabet[random.Below(alphabet.size())];
+    for (std::size_t n = 1 + random.Below(maxLength); n > 0; --n) text += alphabet[random.Below(alphabet.size())];
     return text;
 }
 
 std::string ToggleCase(Random& random, std::string text, int percent) {
     for (char& c : text) {
         if (!random.Chance(percent)) continue;
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
 }
@@ -97,13 +97,26 @@ std::string Derive(Random& random, const std::string& name) {
 std::string DrawToken(Random& random, const std::vector<std::string>& names) {
     std::string token;
     switch (random.Below(10)) {
-        case 0: break;
-        case 1: token = random.Chance(50) ? " " : " \t "; break;
-        case 2: token = random.Pick(kWildcardTokens); break;
-        case 3: token = "*" + random.Pick(kExtensions); break;
-        case 4: token = random.Pick(kStems).substr(0, 1 + random.Below(3)) + "*"; break;
-        case 5: token = RandomText(random, "abxAB.?* ", 4); break;
-        default: token = names.empty() ? "*" : Derive(random, random.Pick(names)); break;
+        case 0:
+            break;
+        case 1:
+            token = random.Chance(50) ? " " : " \t ";
+            break;
+        case 2:
+            token = random.Pick(kWildcardTokens);
+            break;
+        case 3:
+            token = "*" + random.Pick(kExtensions);
+            break;
+        case 4:
+            token = random.Pick(kStems).substr(0, 1 + random.Below(3)) + "*";
+            break;
+        case 5:
+            token = RandomText(random, "abxAB.?* ", 4);
+            break;
+        default:
+            token = names.empty() ? "*" : Derive(random, random.Pick(names));
+            break;
     }
     if (random.Chance(20)) token = " " + token + " ";
     return token;
@@ -160,8 +173,7 @@ public:
     void AddFile(const std::string& path, const std::string& content) {
         AddFolder(ParentOf(path));
         const std::string parent = ParentOf(path);
-        const std::string spelled =
-            parent.empty() ? path : tree_.at(Fold(parent)).path + path.substr(parent.size());
+        const std::string spelled = parent.empty() ? path : tree_.at(Fold(parent)).path + path.substr(parent.size());
         tree_[Fold(path)] = Node{spelled, false, content};
     }
 
@@ -185,19 +197,15 @@ private:
     Tree tree_;
 };
 
-std::string Mirror(const std::string& sourcePath) {
-    return kDestinationRoot + sourcePath.substr(kSourceRoot.size());
-}
+std::string Mirror(const std::string& sourcePath) { return kDestinationRoot + sourcePath.substr(kSourceRoot.size()); }
 
-int DepthBelowRoot(const std::string& path) {
-    return static_cast<int>(std::count(path.begin(), path.end(), '\\'));
-}
+int DepthBelowRoot(const std::string& path) { return static_cast<int>(std::count(path.begin(), path.end(), '\\')); }
 
 // A file listed after another file of its folder that the call copies into a
 // fresh place: removing it once that copy starts makes it vanish after the
 // listing. Empty when the tree has no such pair.
-void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orders,
-                   const DestinationPlan& plan, const std::string& blocked, Call& call) {
+void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orders, const DestinationPlan& plan,
+                   const std::string& blocked, Call& call) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const auto& folder : orders) {
         const std::string& folderPath = source.at(folder.first).path;
@@ -305,8 +313,7 @@ Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
         for (const std::string& file : files) {
             if (random.Chance(15)) destination.AddFile(Mirror(file), "old " + file);
         }
-        if (random.Chance(20))
-            destination.AddFile(kDestinationRoot + "\\zz\\other.txt", "not from the source");
+        if (random.Chance(20)) destination.AddFile(kDestinationRoot + "\\zz\\other.txt", "not from the source");
         for (std::size_t n = files.empty() || !random.Chance(25) ? 0 : 1 + random.Below(2); n > 0; --n) {
             const std::string to = Mirror(random.Pick(files));
             if (!destination.Has(to)) destination.AddFile(to, "held " + to);
@@ -343,8 +350,8 @@ std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& 
     out << (plan.call.extended ? "CopyTreeEx(" : "CopyTree(") << root(plan.sourceArgument) << ", "
         << root(plan.destinationArgument);
     if (plan.call.extended) {
-        out << ", " << quoted(plan.call.include) << ", " << quoted(plan.call.exclude) << ", " << plan.recurse
-            << ", " << plan.failIfExists << ", " << plan.stopOnError;
+        out << ", " << quoted(plan.call.include) << ", " << quoted(plan.call.exclude) << ", " << plan.recurse << ", "
+            << plan.failIfExists << ", " << plan.stopOnError;
     }
     out << ")";
     if (!plan.currentDirectory.empty()) out << " in the current directory " << plan.currentDirectory;

@@ -27,7 +27,9 @@ public:
     std::size_t Below(std::size_t n) { return static_cast<std::size_t>(engine_() % n); }
     bool Chance(int percent) { return Below(100) < static_cast<std::size_t>(percent); }
     template <typename T>
-    const T& Pick(const std::vector<T>& from) { return from[Below(from.size())]; }
+    const T& Pick(const std::vector<T>& from) {
+        return from[Below(from.size())];
+    }
 
 private:
     std::mt19937_64 engine_;

@@ -33,15 +33,15 @@ using Tree = std::map<std::string, Node>;
 using ListingOrders = std::map<std::string, std::vector<std::string>>;
 
 struct Call {
-    bool extended = true;          // CopyTreeEx, else CopyTree
-    std::string source;            // workspace paths of the roots, undecorated
+    bool extended = true;  // CopyTreeEx, else CopyTree
+    std::string source;    // workspace paths of the roots, undecorated
     std::string destination;
     std::optional<std::string> include;
     std::optional<std::string> exclude;
     bool recurse = false;
     bool failIfExists = false;
     bool stopOnError = false;
-    std::set<std::string> held;    // folded paths of destination files held open without sharing
+    std::set<std::string> held;  // folded paths of destination files held open without sharing
     // A source file that is removed once the copy of `signal`, listed
     // before it in the same folder, has started.
     std::string vanishing;

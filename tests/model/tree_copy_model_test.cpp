@@ -21,13 +21,13 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/tree_inspection.h"
+#include "platform/windows_support.h"
 #include "tests/model/tree_copy_case.h"
 #include "tests/model/tree_copy_model.h"
 #include "tests/support/folder_entries.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
 #include "vozora.h"
-#include "platform/windows_support.h"
 
 namespace {
 
@@ -74,11 +74,11 @@ std::string Stamp(const WIN32_FIND_DATAA& entry) {
 
 void Collect(const std::string& workspace, const std::string& relative, Tree& tree) {
     vozora_test::ForEachEntry(workspace + relative, [&](const std::string& path, const WIN32_FIND_DATAA& entry) {
-        const std::string child =
-            relative.empty() ? entry.cFileName : relative.substr(1) + "\\" + entry.cFileName;
+        const std::string child = relative.empty() ? entry.cFileName : relative.substr(1) + "\\" + entry.cFileName;
         const bool folder = vozora_test::IsFolderEntry(entry);
-        const std::string content =
-            folder ? "" : InDestination(child) ? vozora_test::ReadFileBytes(path) : Stamp(entry);
+        const std::string content = folder                 ? ""
+                                    : InDestination(child) ? vozora_test::ReadFileBytes(path)
+                                                           : Stamp(entry);
         tree[Fold(child)] = Node{child, folder, content};
         if (folder) Collect(workspace, "\\" + child, tree);
     });
@@ -204,7 +204,7 @@ std::mutex currentDirectoryUse;
 // Puts the seed's source and destination on disk and gives the call to make;
 // `before` and `orders` get the workspace and the source's listing order.
 vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t seed, Tree& before,
-                         vozora_test::ListingOrders& orders, Figures& figures) {
+                          vozora_test::ListingOrders& orders, Figures& figures) {
     vozora_test::Random random(seed);
     const std::vector<Node> sourceNodes = vozora_test::DrawSource(random);
     Create(workspace, sourceNodes);
@@ -234,7 +234,7 @@ struct Called {
 
 // Makes the call with the plan's files held open and its file vanishing.
 Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::Plan& plan, const Tree& before,
-                     Figures& figures) {
+                      Figures& figures) {
     const vozora_test::Call& call = plan.call;
     Called called;
     std::deque<vozora::ScopedFileHandle> holds;
@@ -245,8 +245,7 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::
     }
     std::optional<Remover> remover;
     if (!call.signal.empty()) {
-        const std::string copy =
-            vozora_test::kDestinationRoot + call.signal.substr(vozora_test::kSourceRoot.size());
+        const std::string copy = vozora_test::kDestinationRoot + call.signal.substr(vozora_test::kSourceRoot.size());
         remover.emplace(workspace / copy, workspace / call.vanishing, vozora_test::SignalContent().size());
     }
     std::unique_lock<std::mutex> currentDirectoryLock(currentDirectoryUse, std::defer_lock);
@@ -260,9 +259,9 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::
     const char* fromArgument = plan.sourceArgument ? from.c_str() : nullptr;
     const char* toArgument = plan.destinationArgument ? to.c_str() : nullptr;
     if (call.extended) {
-        called.result = CekFileLib::CopyTreeEx(
-            fromArgument, toArgument, call.include ? call.include->c_str() : nullptr,
-            call.exclude ? call.exclude->c_str() : nullptr, plan.recurse, plan.failIfExists, plan.stopOnError);
+        called.result = CekFileLib::CopyTreeEx(fromArgument, toArgument, call.include ? call.include->c_str() : nullptr,
+                                               call.exclude ? call.exclude->c_str() : nullptr, plan.recurse,
+                                               plan.failIfExists, plan.stopOnError);
     } else {
         called.result = CekFileLib::CopyTree(fromArgument, toArgument);
     }
@@ -289,8 +288,8 @@ Attempt RunOnce(std::uint64_t seed, bool describe, Figures& figures) {
     attempt.raceLost = called.late;
     if (!attempt.same || describe) {
         std::ostringstream report;
-        report << "seed " << seed << ": " << vozora_test::Describe(plan, before, orders) << "result "
-               << called.result << ", the model gives " << outcome.result << "\n";
+        report << "seed " << seed << ": " << vozora_test::Describe(plan, before, orders) << "result " << called.result
+               << ", the model gives " << outcome.result << "\n";
         if (!called.unheld.empty()) report << "could not hold open:" << called.unheld << "\n";
         if (after != expected) report << "workspace after the call differs:\n" << Differences(expected, after);
         attempt.report = report.str();
@@ -359,17 +358,16 @@ TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
         KeepSeed(failure.first);
         ADD_FAILURE() << failure.second << "the seed is kept in " << VOZORA_MODEL_SEED_LIST;
     }
-    std::printf("tree-copy model: %d cases, seeds %llu to %llu and %zu regression seeds;"
-                " %d CopyTreeEx, %d CopyTree;\n"
-                "                 source trees of %.1f files and folders on average;\n"
-                "                 faults: %d destination files held, %d folders blocked, %d source files vanished"
-                " (%d cases run again for the timing);\n                 %d differences\n\n",
-                figures.cases, static_cast<unsigned long long>(first),
-                static_cast<unsigned long long>(first + cases - 1), regressions, figures.extended,
-                figures.cases - figures.extended,
-                figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0,
-                figures.held, figures.blocked, figures.vanished, figures.retried,
-                figures.differences);
+    std::printf(
+        "tree-copy model: %d cases, seeds %llu to %llu and %zu regression seeds;"
+        " %d CopyTreeEx, %d CopyTree;\n"
+        "                 source trees of %.1f files and folders on average;\n"
+        "                 faults: %d destination files held, %d folders blocked, %d source files vanished"
+        " (%d cases run again for the timing);\n                 %d differences\n\n",
+        figures.cases, static_cast<unsigned long long>(first), static_cast<unsigned long long>(first + cases - 1),
+        regressions, figures.extended, figures.cases - figures.extended,
+        figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0, figures.held, figures.blocked,
+        figures.vanished, figures.retried, figures.differences);
 }
 
 }  // namespace
