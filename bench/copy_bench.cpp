@@ -1,9 +1,11 @@
 // Tree copying: CopyTreeEx with lists against xcopy and a bare
 // FindFirstFileA / CopyFileA / CreateDirectoryA loop, on a tree of many
-// small files and on one of fewer large files.
+// small files and on one of fewer large files; for growth, each of them and
+// the one-level CopyTree at sizes a decade apart.
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bench/harness.h"
 #include "bench/scratch.h"
@@ -34,6 +36,39 @@ void BuildSmallTree(const std::string& root) {
 void BuildLargeTree(const std::string& root) {
     bench::MakeFolder(root);
     bench::WriteFiles(root, 100, 1 << 20, "model", "dat");
+}
+
+constexpr int kFilesPerLeaf = 20;
+constexpr int kFanOut = 10;
+
+// files files of 4 KB (a multiple of 20), 20 to a folder with ten folders to
+// each level above them, so that only the tree grows with the count, never a
+// single folder.
+void BuildSpreadTree(const std::string& root, int files) {
+    bench::MakeFolder(root);
+    if (files <= kFilesPerLeaf) {
+        bench::WriteFiles(root, files * 4 / 5, 4096, "data", "dat");
+        bench::WriteFiles(root, files / 5, 4096, "note", "txt");
+        return;
+    }
+    for (int i = 0; i < kFanOut; ++i) BuildSpreadTree(root + "\\part" + std::to_string(i), files / kFanOut);
+}
+
+// As many two-character names as CopyTree's subfolder list holds, each with
+// its line feed, beside the list's terminator.
+constexpr int kSubfolderListCapacity = 2048;
+constexpr int kMostSubfolders = (kSubfolderListCapacity - 1) / 3;
+
+// Two files of 4 KB at the top and in each of subfolders subfolders.
+void BuildOneLevelTree(const std::string& root, int subfolders) {
+    static const char kSymbols[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    bench::MakeFolder(root);
+    bench::WriteFiles(root, 2, 4096, "data", "dat");
+    for (int i = 0; i < subfolders; ++i) {
+        const std::string folder = root + "\\" + kSymbols[i / 36] + kSymbols[i % 36];
+        bench::MakeFolder(folder);
+        bench::WriteFiles(folder, 2, 4096, "data", "dat");
+    }
 }
 
 // What a programmer writes without the library: no lists, no checks.
@@ -89,8 +124,8 @@ bool RunXcopy(const std::string& source, const std::string& destination) {
 // all of it arrived; the destination is removed afterwards, untimed.
 bench::Contender CopyContender(const std::string& name, const std::string& source,
                                const std::string& destination, bool (*copy)(const std::string&, const std::string&)) {
+    const bench::TreeSize expected = bench::MeasureTree(source);
     return {name, [=](int) {
-                const bench::TreeSize expected = bench::MeasureTree(source);
                 const bench::Stopwatch watch;
                 const bool copied = copy(source, destination);
                 const double seconds = watch.Seconds();
@@ -102,37 +137,81 @@ bench::Contender CopyContender(const std::string& name, const std::string& sourc
             }};
 }
 
-void CompareCopies(const std::string& caseName, const std::string& source, const std::string& destination,
-                   int runs) {
-    bench::Compare(caseName,
-                   {CopyContender("vozora", source, destination,
-                                  [](const std::string& from, const std::string& to) {
-                                      return CekFileLib::CopyTreeEx(from.c_str(), to.c_str(), "*.dat;*.txt",
-                                                                    "*.tmp;~*", 1, 0, 1) == 1;
-                                  }),
-                    CopyContender("xcopy", source, destination, RunXcopy),
-                    CopyContender("floor", source, destination,
-                                  [](const std::string& from, const std::string& to) {
-                                      FloorCopy(from.c_str(), to.c_str());
-                                      return true;
-                                  })},
-                   runs);
+bool FloorCopies(const std::string& from, const std::string& to) {
+    FloorCopy(from.c_str(), to.c_str());
+    return true;
+}
+
+// vozora, xcopy and the floor copying source to destination; vozora with
+// CopyTreeEx, or with the one-level CopyTree.
+std::vector<bench::Contender> CopyContenders(const std::string& source, const std::string& destination,
+                                             bool oneLevel = false) {
+    const auto withLists = [](const std::string& from, const std::string& to) {
+        return CekFileLib::CopyTreeEx(from.c_str(), to.c_str(), "*.dat;*.txt", "*.tmp;~*", 1, 0, 1) == 1;
+    };
+    const auto simple = [](const std::string& from, const std::string& to) {
+        return CekFileLib::CopyTree(from.c_str(), to.c_str()) == 1;
+    };
+    return {CopyContender("vozora", source, destination, oneLevel ? +simple : +withLists),
+            CopyContender("xcopy", source, destination, RunXcopy),
+            CopyContender("floor", source, destination, FloorCopies)};
+}
+
+// A size of a growth case (files, megabytes or subfolders: the items of its
+// work) and its runs.
+struct GrowthSize {
+    int size;
+    int runs;
+};
+
+// One growth step per size: the tree that build makes of that size, copied
+// by every contender.
+void CompareCopyGrowth(const std::string& caseName, const std::string& scratch, const std::vector<GrowthSize>& sizes,
+                       void (*build)(const std::string&, int), bool oneLevel = false) {
+    std::vector<bench::Step> steps;
+    for (const GrowthSize& size : sizes) {
+        const std::string source = scratch + "\\" + caseName + "-" + std::to_string(size.size);
+        build(source, size.size);
+        steps.push_back({size.size, static_cast<double>(size.size), size.runs,
+                         CopyContenders(source, scratch + "\\out-" + std::to_string(size.size), oneLevel)});
+    }
+    bench::CompareGrowth(caseName, steps);
+}
+
+// A few large files: four that share megabytes megabytes.
+void BuildLargeFiles(const std::string& root, int megabytes) {
+    bench::MakeFolder(root);
+    bench::WriteFiles(root, 4, static_cast<std::size_t>(megabytes / 4) << 20, "model", "dat");
 }
 
 }  // namespace
 
-// Usage: bench_copy [small|large]   (both without an argument)
+// Usage: bench_copy [small|large|growth|growth-small|growth-large|growth-tree]
+// (small and large without an argument; growth is all three growth cases)
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
+    const auto wanted = [&only](const std::string& what) {
+        if (only.empty()) return what == "small" || what == "large";
+        return only == what || (only == "growth" && what.rfind("growth-", 0) == 0);
+    };
     const std::string scratch = bench::FreshFolder("vozora-bench-copy");
-    if (only.empty() || only == "small") {
+    if (wanted("small")) {
         BuildSmallTree(scratch + "\\small");
         bench::Require(bench::MeasureTree(scratch + "\\small").files == 2000, "small tree");
-        CompareCopies("copy-small", scratch + "\\small", scratch + "\\out", 15);
+        bench::Compare("copy-small", CopyContenders(scratch + "\\small", scratch + "\\out"), 15);
     }
-    if (only.empty() || only == "large") {
+    if (wanted("large")) {
         BuildLargeTree(scratch + "\\large");
-        CompareCopies("copy-large", scratch + "\\large", scratch + "\\out", 41);
+        bench::Compare("copy-large", CopyContenders(scratch + "\\large", scratch + "\\out"), 41);
+    }
+    if (wanted("growth-small")) {
+        CompareCopyGrowth("copy-small", scratch, {{200, 15}, {2000, 7}, {20000, 3}}, BuildSpreadTree);
+    }
+    if (wanted("growth-large")) {
+        CompareCopyGrowth("copy-large", scratch, {{4, 41}, {40, 15}, {400, 9}}, BuildLargeFiles);
+    }
+    if (wanted("growth-tree")) {
+        CompareCopyGrowth("copytree", scratch, {{10, 15}, {100, 11}, {kMostSubfolders, 7}}, BuildOneLevelTree, true);
     }
     vozora_test::RemoveTree(scratch);
     return 0;

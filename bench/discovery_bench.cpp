@@ -1,10 +1,12 @@
 // Process discovery with 50 instances of a helper running: FindProcessId and
 // GetNumberOfInstanceRunning against a Toolhelp32 snapshot with
 // QueryFullProcessImageNameA, and against the same process-status loop as
-// the library's with that library loaded once, outside the timing.
+// the library's with that library loaded once, outside the timing; for
+// growth, with 10, 50 and 200 instances running.
 //
 // This program does not import the process-status library, so the
 // library's calls load it afresh as they would in a caller of their own.
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -20,22 +22,32 @@ namespace {
 constexpr int kInstances = 50;
 // Calls per run, so one run lasts long enough to time well.
 constexpr int kCallsPerRun = 10;
+constexpr int kRuns = 9;
+constexpr int kGrowthRuns = 7;
 
 // Started instances of the helper, ended when this goes out of scope.
 class Instances {
 public:
-    Instances(const std::string& program, int count) {
-        for (int i = 0; i < count; ++i) {
-            std::string command = "\"" + program + "\" 300000";
+    explicit Instances(const std::string& program) : program_(program) {}
+
+    // Starts more until count run, and waits until the library sees them
+    // all: an instance is seen only once it has loaded.
+    void GrowTo(int count) {
+        while (static_cast<int>(processes_.size()) < count) {
+            std::string command = "\"" + program_ + "\" 300000";
             STARTUPINFOA startup{};
             startup.cb = sizeof startup;
             PROCESS_INFORMATION child{};
-            bench::Require(::CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+            bench::Require(::CreateProcessA(program_.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
                                             nullptr, &startup, &child) != FALSE,
-                           "cannot start " + program);
+                           "cannot start " + program_);
             ::CloseHandle(child.hThread);
             processes_.push_back(child.hProcess);
             ids_.insert(child.dwProcessId);
+        }
+        for (int tries = 0; CekAppUtils::GetNumberOfInstanceRunning(program_.c_str()) != Count(); ++tries) {
+            bench::Require(tries < 400, "the helper instances did not all start");
+            ::Sleep(50);
         }
     }
     ~Instances() {
@@ -49,8 +61,10 @@ public:
     Instances& operator=(const Instances&) = delete;
 
     bool Holds(DWORD id) const { return ids_.count(id) != 0; }
+    unsigned long Count() const { return static_cast<unsigned long>(processes_.size()); }
 
 private:
+    std::string program_;
     std::vector<HANDLE> processes_;
     std::set<DWORD> ids_;
 };
@@ -124,33 +138,55 @@ unsigned long ToolhelpScan(const char* executable, bool firstOnly) {
     return found;
 }
 
-// Times kCallsPerRun calls of find; check judges every answer, untimed.
+// Times calls calls of find; check judges every answer, untimed.
 template <typename Find, typename Check>
-double TimeCalls(const std::string& name, Find find, Check check) {
+double TimeCalls(const std::string& name, int calls, Find find, Check check) {
     std::vector<unsigned long> answers;
     const bench::Stopwatch watch;
-    for (int i = 0; i < kCallsPerRun; ++i) answers.push_back(find());
+    for (int i = 0; i < calls; ++i) answers.push_back(find());
     const double seconds = watch.Seconds();
     for (unsigned long answer : answers) bench::Require(check(answer), name + " answered wrongly");
     return seconds;
 }
 
 // One case: the library's call, the snapshot and the hand-made loop, which
-// loads the process-status library before its timing and frees it after.
+// loads the process-status library before its timing and frees it after;
+// each run makes calls calls.
 template <typename Call, typename Check>
-void CompareDiscovery(const std::string& caseName, const char* executable, bool firstOnly, Call call, Check check) {
-    bench::Compare(caseName,
-                   {{"vozora", [=](int) { return TimeCalls("vozora", [=] { return call(executable); }, check); }},
-                    {"toolhelp",
-                     [=](int) {
-                         return TimeCalls("toolhelp", [=] { return ToolhelpScan(executable, firstOnly); }, check);
-                     }},
-                    {"floor",
-                     [=](int) {
-                         const ProcessStatus status;
-                         return TimeCalls("floor", [&] { return FloorScan(status, executable, firstOnly); }, check);
-                     }}},
-                   9);
+std::vector<bench::Contender> DiscoveryContenders(const char* executable, bool firstOnly, int calls, Call call,
+                                                  Check check) {
+    return {{"vozora", [=](int) { return TimeCalls("vozora", calls, [=] { return call(executable); }, check); }},
+            {"toolhelp",
+             [=](int) {
+                 return TimeCalls("toolhelp", calls, [=] { return ToolhelpScan(executable, firstOnly); }, check);
+             }},
+            {"floor", [=](int) {
+                 const ProcessStatus status;
+                 return TimeCalls("floor", calls, [&] { return FloorScan(status, executable, firstOnly); }, check);
+             }}};
+}
+
+// Both cases at the instances now running: once at the usual size, or as
+// the growth step of that size, whose items are the instances that the
+// calls of a run meet.
+void CompareBoth(const Instances& instances, const char* executable, bool growth) {
+    const unsigned long count = instances.Count();
+    // Fewer calls where there are more instances, so a run lasts about as long at every size.
+    const int calls = growth ? std::max(2, 100 / static_cast<int>(count)) : kCallsPerRun;
+    const auto holds = [&instances](unsigned long id) { return instances.Holds(id); };
+    const auto all = [count](unsigned long found) { return found == count; };
+    std::vector<bench::Contender> find =
+        DiscoveryContenders(executable, true, calls, CekAppUtils::FindProcessId, holds);
+    std::vector<bench::Contender> tally =
+        DiscoveryContenders(executable, false, calls, CekAppUtils::GetNumberOfInstanceRunning, all);
+    if (!growth) {
+        bench::Compare("discovery-find", find, kRuns);
+        bench::Compare("discovery-count", tally, kRuns);
+        return;
+    }
+    const double items = static_cast<double>(count) * calls;
+    bench::CompareGrowth("discovery-find", {{static_cast<long>(count), items, kGrowthRuns, find}});
+    bench::CompareGrowth("discovery-count", {{static_cast<long>(count), items, kGrowthRuns, tally}});
 }
 
 std::string ProgramBeside(const char* name) {
@@ -163,18 +199,16 @@ std::string ProgramBeside(const char* name) {
 
 }  // namespace
 
-int main() {
+// Usage: bench_discovery [growth]
+// The sizes of growth cannot share rounds: each needs its own instances
+// running, so they are measured one after the other.
+int main(int argc, char** argv) {
+    const bool growth = argc > 1 && std::string(argv[1]) == "growth";
     const std::string sleeper = ProgramBeside("bench_sleeper.exe");
-    const char* executable = sleeper.c_str();
-    const Instances instances(sleeper, kInstances);
-    // An instance is seen only once it has loaded; wait for all of them.
-    for (int tries = 0; CekAppUtils::GetNumberOfInstanceRunning(executable) != kInstances; ++tries) {
-        bench::Require(tries < 200, "the helper instances did not all start");
-        ::Sleep(50);
+    Instances instances(sleeper);
+    for (int count : growth ? std::vector<int>{10, 50, 200} : std::vector<int>{kInstances}) {
+        instances.GrowTo(count);
+        CompareBoth(instances, sleeper.c_str(), growth);
     }
-    CompareDiscovery("discovery-find", executable, true, CekAppUtils::FindProcessId,
-                     [&instances](unsigned long id) { return instances.Holds(id); });
-    CompareDiscovery("discovery-count", executable, false, CekAppUtils::GetNumberOfInstanceRunning,
-                     [](unsigned long count) { return count == kInstances; });
     return 0;
 }

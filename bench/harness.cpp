@@ -22,6 +22,13 @@ double Median(std::vector<double> values) {
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// A line of head and the seconds of each run, in order.
+void PrintTimes(const std::string& head, const std::vector<double>& times) {
+    std::printf("%s", head.c_str());
+    for (double seconds : times) std::printf(" %.6f", seconds);
+    std::printf("\n");
+}
+
 }  // namespace
 
 Stopwatch::Stopwatch() : start_(Ticks()) {}
@@ -41,13 +48,39 @@ void Compare(const std::string& caseName, const std::vector<Contender>& contende
     for (std::size_t i = 0; i < contenders.size(); ++i) {
         medians.push_back(Median(times[i]));
         std::printf("median %s %s %.9f %d\n", caseName.c_str(), contenders[i].name.c_str(), medians[i], runs);
-        std::printf("times %s %s", caseName.c_str(), contenders[i].name.c_str());
-        for (double seconds : times[i]) std::printf(" %.6f", seconds);
-        std::printf("\n");
+        PrintTimes("times " + caseName + " " + contenders[i].name, times[i]);
     }
     for (std::size_t i = 0; i < contenders.size(); ++i) {
         for (std::size_t j = 0; j < contenders.size(); ++j) {
             if (i != j) ReportValue(caseName, contenders[i].name, contenders[j].name, medians[i] / medians[j]);
+        }
+    }
+    std::fflush(stdout);
+}
+
+void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps) {
+    std::vector<std::vector<std::vector<double>>> times(steps.size());
+    int rounds = 0;
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        times[s].resize(steps[s].contenders.size());
+        rounds = std::max(rounds, steps[s].runs);
+    }
+    for (int run = 0; run < rounds; ++run) {
+        for (std::size_t s = 0; s < steps.size(); ++s) {
+            if (run >= steps[s].runs) continue;
+            for (std::size_t i = 0; i < steps[s].contenders.size(); ++i) {
+                times[s][i].push_back(steps[s].contenders[i].run(run));
+            }
+        }
+    }
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        for (std::size_t i = 0; i < steps[s].contenders.size(); ++i) {
+            const double median = Median(times[s][i]);
+            const char* contender = steps[s].contenders[i].name.c_str();
+            std::printf("growth %s %s %ld %.9f %.12f %d\n", caseName.c_str(), contender, steps[s].size, median,
+                        median / steps[s].items, steps[s].runs);
+            PrintTimes("growth-times " + caseName + " " + contender + " " + std::to_string(steps[s].size),
+                       times[s][i]);
         }
     }
     std::fflush(stdout);

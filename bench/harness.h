@@ -3,6 +3,9 @@
 //   median <case> <contender> <seconds> <runs>
 //   times  <case> <contender> <seconds of each run, in order>
 //   ratio  <case> <contender> <reference> <value>
+// and, for a case measured at several sizes,
+//   growth <case> <contender> <size> <median seconds> <seconds per item> <runs>
+//   growth-times <case> <contender> <size> <seconds of each run, in order>
 #ifndef VOZORA_BENCH_HARNESS_H
 #define VOZORA_BENCH_HARNESS_H
 
@@ -31,6 +34,19 @@ struct Contender {
 // Runs every contender once per round (A B A B ...), for runs rounds, then
 // prints each one's median and its ratio to every other contender.
 void Compare(const std::string& caseName, const std::vector<Contender>& contenders, int runs);
+
+// One size of a case measured at several: the work of one run is items items.
+struct Step {
+    long size;
+    double items;
+    int runs;
+    std::vector<Contender> contenders;
+};
+
+// Runs every contender of every step once per round, the steps in turn, so
+// that sizes and contenders share the machine's slow and fast moments; a step
+// drops out after its runs. Prints a growth line per step and contender.
+void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps);
 
 // A measured value that is not a time ratio, as a ratio line.
 void ReportValue(const std::string& caseName, const std::string& contender, const std::string& reference,

@@ -1,6 +1,8 @@
 // Wildcard matching: MatchCriteria against shlwapi's PathMatchSpecA and a
 // case-insensitive equality, over 10,000 pairs of real file names (those of
-// the Wine prefix's Windows folder) and patterns of the kinds callers write.
+// the Wine prefix's Windows folder) and patterns of the kinds callers write;
+// for growth, over the same names drawn out or cut to lengths from a few
+// characters to the longest that matching accepts.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -18,6 +20,7 @@ constexpr int kPairs = 10000;
 // Each run matches the whole table this many times, so one run lasts long
 // enough to time well.
 constexpr int kPasses = 20;
+constexpr std::size_t kLongestName = 259;
 
 struct Pair {
     std::string name;
@@ -65,7 +68,7 @@ std::string PatternFor(int k, const std::string& name, const std::string& other)
     }
 }
 
-std::vector<Pair> BuildTable() {
+std::vector<std::string> WindowsFileNames() {
     char windows[MAX_PATH];
     bench::Require(::GetWindowsDirectoryA(windows, MAX_PATH) != 0, "no Windows folder");
     std::vector<std::string> names;
@@ -73,6 +76,24 @@ std::vector<Pair> BuildTable() {
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     bench::Require(names.size() > 100, "too few file names");
+    return names;
+}
+
+// name with its stem repeated or cut so that the whole is length characters,
+// its extension kept where there is room for it.
+std::string NameOfLength(const std::string& name, std::size_t length) {
+    const std::string extension = Extension(name);
+    const bool keepsExtension = !extension.empty() && extension.size() + 2 <= length;
+    const std::string stem = keepsExtension ? name.substr(0, name.size() - extension.size() - 1) : name;
+    const std::size_t stemLength = keepsExtension ? length - extension.size() - 1 : length;
+    std::string drawn;
+    while (drawn.size() < stemLength) drawn += stem;
+    drawn.resize(stemLength);
+    return keepsExtension ? drawn + "." + extension : drawn;
+}
+
+// The table of kPairs pairs over names.
+std::vector<Pair> BuildTable(const std::vector<std::string>& names) {
     std::vector<Pair> table;
     for (int k = 0; k < kPairs; ++k) {
         const std::string& name = names[static_cast<std::size_t>(k) % names.size()];
@@ -85,36 +106,64 @@ std::vector<Pair> BuildTable() {
 // Times kPasses passes of match over the table; every pass must find the
 // same number of matches.
 template <typename Match>
-bench::Contender MatchContender(const std::string& name, const std::vector<Pair>& table, Match match) {
-    return {name, [name, &table, match](int) {
+bench::Contender MatchContender(const std::string& name, const std::vector<Pair>& table, int passes, Match match) {
+    return {name, [name, &table, passes, match](int) {
                 long matches = 0;
                 const bench::Stopwatch watch;
-                for (int pass = 0; pass < kPasses; ++pass) {
+                for (int pass = 0; pass < passes; ++pass) {
                     for (const Pair& pair : table) matches += match(pair.name.c_str(), pair.pattern.c_str()) ? 1 : 0;
                 }
                 const double seconds = watch.Seconds();
-                bench::Require(matches % kPasses == 0, name + " gave different answers");
+                bench::Require(matches % passes == 0, name + " gave different answers");
                 return seconds;
             }};
 }
 
+std::vector<bench::Contender> MatchContenders(const std::vector<Pair>& table, int passes) {
+    return {MatchContender("vozora", table, passes,
+                           [](const char* name, const char* pattern) {
+                               return CekFileLib::MatchCriteria(name, pattern) != 0;
+                           }),
+            MatchContender("PathMatchSpecA", table, passes,
+                           [](const char* name, const char* pattern) {
+                               return ::PathMatchSpecA(name, pattern) != FALSE;
+                           }),
+            MatchContender("floor", table, passes,
+                           [](const char* name, const char* pattern) { return ::_stricmp(name, pattern) == 0; })};
+}
+
+// Name lengths from a few characters to the longest accepted; the size is
+// the length and the items are the name characters a run matches.
+void CompareGrowth(const std::vector<std::string>& names) {
+    struct Length {
+        std::size_t characters;
+        int passes;
+    };
+    const Length lengths[] = {{3, 40}, {26, 20}, {kLongestName, 5}};
+    std::vector<std::vector<Pair>> tables;
+    for (const Length& length : lengths) {
+        std::vector<std::string> drawn;
+        for (const std::string& name : names) drawn.push_back(NameOfLength(name, length.characters));
+        tables.push_back(BuildTable(drawn));
+    }
+    std::vector<bench::Step> steps;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const double items = static_cast<double>(lengths[i].characters) * kPairs * lengths[i].passes;
+        steps.push_back({static_cast<long>(lengths[i].characters), items, 11,
+                         MatchContenders(tables[i], lengths[i].passes)});
+    }
+    bench::CompareGrowth("match", steps);
+}
+
 }  // namespace
 
-int main() {
-    const std::vector<Pair> table = BuildTable();
-    bench::Compare("match",
-                   {MatchContender("vozora", table,
-                                   [](const char* name, const char* pattern) {
-                                       return CekFileLib::MatchCriteria(name, pattern) != 0;
-                                   }),
-                    MatchContender("PathMatchSpecA", table,
-                                   [](const char* name, const char* pattern) {
-                                       return ::PathMatchSpecA(name, pattern) != FALSE;
-                                   }),
-                    MatchContender("floor", table,
-                                   [](const char* name, const char* pattern) {
-                                       return ::_stricmp(name, pattern) == 0;
-                                   })},
-                   11);
+// Usage: bench_match [growth]
+int main(int argc, char** argv) {
+    const std::vector<std::string> names = WindowsFileNames();
+    if (argc > 1 && std::string(argv[1]) == "growth") {
+        CompareGrowth(names);
+    } else {
+        bench::Compare("match", MatchContenders(BuildTable(names), kPasses), 11);
+    }
     return 0;
 }

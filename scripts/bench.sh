@@ -5,10 +5,21 @@
 # Writes build/bench/ratios.csv: case,contender,reference,value, where value
 # is the contender's median time divided by the reference's (for
 # copy-peak-growth, the growth in megabytes).
-# Usage: scripts/bench.sh
+# The growth run measures each case at sizes a decade apart and writes
+# build/bench/growth.csv (case,contender,size,median_ms,per_item_us) and
+# its picture, build/bench/growth.svg, with its own table and targets.
+# Usage: scripts/bench.sh [--growth]   (--growth: the growth run alone)
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
+
+run_today=1
+while (($#)); do
+  case "$1" in
+    --growth) run_today=0; shift ;;
+    *) echo "usage: $0 [--growth]" >&2; exit 2 ;;
+  esac
+done
 
 # case contender reference target ("report": measured, no target)
 TARGETS="\
@@ -24,10 +35,24 @@ discovery-find vozora toolhelp report
 discovery-count vozora floor <=1.25
 slots vozora floor <=2.0"
 
-vozora_ensure_packages
+# case and limit of vozora's cost per item against the floor's at every size;
+# every growth case also has vozora's growth from its smallest size to its
+# largest held to GROWTH_LIMIT.
+GROWTH_TARGETS="\
+copy-small 1.10
+copy-large 1.10
+match 3.0
+discovery-find 1.25
+discovery-count 1.25"
+GROWTH_LIMIT=1.5
+
+vozora_ensure_packages "gnuplot-nox:gnuplot-nox" "awk:mawk"
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 vozora_start_wine
+
+# The folder of the programs and of the DLLs they load.
+bin="build/bench-windows/bin"
 
 # Trees are copied in memory where a tmpfs is at hand: what remains is the
 # work of the contenders, not the disk's write-back.
@@ -39,13 +64,39 @@ fi
 
 out="${VOZORA_ROOT}/build/bench"
 mkdir -p "${out}"
-raw="${out}/raw.txt"
-: >"${raw}"
 say "scratch folder: ${VOZORA_BENCH_SCRATCH:-the Wine temp directory}"
-for program in copy copy_memory match slots discovery; do
-  say "bench_${program}"
-  wine "build/bench-windows/bin/bench_${program}.exe" </dev/null | tr -d '\r' | tee -a "${raw}" >/dev/null
-done
+
+# Runs each program with the arguments given, appending its lines to $1.
+run_programs() {
+  local raw="$1" program
+  shift
+  : >"${raw}"
+  for program in "$@"; do
+    local started=${SECONDS}
+    # shellcheck disable=SC2086  # a program and its arguments
+    wine "${bin}/bench_"${program} </dev/null | tr -d '\r' >>"${raw}"
+    say "bench_${program}: $((SECONDS - started)) s"
+  done
+}
+
+# The growth run: its rows in growth.csv, its table and targets, its picture.
+growth_run() {
+  local raw="${out}/growth-raw.txt"
+  run_programs "${raw}" "copy.exe growth" "match.exe growth" "slots.exe growth" "discovery.exe growth"
+  {
+    echo "case,contender,size,median_ms,per_item_us"
+    awk '$1 == "growth" { printf "%s,%s,%s,%.6f,%.6f\n", $2, $3, $4, $5 * 1000, $6 * 1000000 }' "${raw}"
+  } >"${out}/growth.csv"
+  awk -v targets="${GROWTH_TARGETS}" -v growth_limit="${GROWTH_LIMIT}" \
+    -f scripts/lib/growth_report.awk "${out}/growth.csv"
+  awk -v svg="${out}/growth.svg" -f scripts/lib/growth_plot.awk "${out}/growth.csv" | gnuplot-nox
+  say "growth written to build/bench/growth.csv and build/bench/growth.svg"
+}
+
+((run_today)) || { growth_run; exit 0; }
+
+raw="${out}/raw.txt"
+run_programs "${raw}" copy.exe copy_memory.exe match.exe slots.exe discovery.exe
 
 {
   echo "case,contender,reference,value"
@@ -86,3 +137,5 @@ awk -v targets="${TARGETS}" '
     printf "\n%d of %d targets met\n", met, goals
   }' "${raw}"
 say "ratios written to build/bench/ratios.csv"
+echo
+growth_run

@@ -1,0 +1,67 @@
+# Reads build/bench/growth.csv and prints, per case and size, each
+# contender's cost per item and its ratio to the floor, then each
+# contender's growth from the smallest size to the largest, then the targets.
+# targets (from -v): lines "case limit" for vozora against the floor at
+# every size; every case has a growth limit of growth_limit. A growth over it
+# is explained by the platform when vozora's cost relative to the floor's
+# grows no more than growth_limit.
+BEGIN { FS = "," }
+NR == 1 { next }
+{
+    key = $1 SUBSEP $2
+    if (!($1 in seen)) { seen[$1] = 1; cases[++ncases] = $1 }
+    if (!(key in known)) { known[key] = 1; contenders[$1, ++ncontenders[$1]] = $2 }
+    if (!(($1, $3) in sized)) { sized[$1, $3] = 1; sizes[$1, ++nsizes[$1]] = $3 }
+    cost[$1, $2, $3] = $5
+}
+function growth(c, who) {
+    return cost[c, who, sizes[c, nsizes[c]]] / cost[c, who, sizes[c, 1]]
+}
+function verdict(ok) { return ok ? "met" : "MISSED" }
+END {
+    printf "%-16s %8s  %-15s %14s %10s\n", "case", "size", "contender", "us per item", "to floor"
+    for (i = 1; i <= ncases; ++i) {
+        c = cases[i]
+        for (s = 1; s <= nsizes[c]; ++s) {
+            z = sizes[c, s]
+            for (j = 1; j <= ncontenders[c]; ++j) {
+                who = contenders[c, j]
+                printf "%-16s %8s  %-15s %14.4f %10.3f\n", c, z, who, cost[c, who, z], cost[c, who, z] / cost[c, "floor", z]
+            }
+        }
+        for (j = 1; j <= ncontenders[c]; ++j) {
+            who = contenders[c, j]
+            printf "%-16s %8s  %-15s growth %.3f from %s to %s\n", c, "-", who, growth(c, who), sizes[c, 1], sizes[c, nsizes[c]]
+        }
+    }
+    n = split(targets, lines, "\n")
+    for (i = 1; i <= n; ++i) { split(lines[i], t, " "); limit[t[1]] = t[2]; limited[i] = t[1] }
+    print ""
+    printf "%-24s %-9s %-12s %9s  %-8s %s\n", "target row", "contender", "reference", "value", "target", "result"
+    met = 0; goals = 0; explained = 0
+    for (i = 1; i <= n; ++i) {
+        if (limited[i] in seen) continue
+        ++goals
+        printf "%-24s %-9s %-12s %9s  <=%-6s %s\n", limited[i], "vozora", "floor", "-", limit[limited[i]], "NOT MEASURED"
+    }
+    for (i = 1; i <= ncases; ++i) {
+        c = cases[i]
+        if (!(c in limit)) continue
+        for (s = 1; s <= nsizes[c]; ++s) {
+            z = sizes[c, s]; v = cost[c, "vozora", z] / cost[c, "floor", z]; ok = v <= limit[c] + 0
+            ++goals; met += ok
+            printf "%-24s %-9s %-12s %9.4f  <=%-6s %s\n", c " at " z, "vozora", "floor", v, limit[c], verdict(ok)
+        }
+    }
+    for (i = 1; i <= ncases; ++i) {
+        c = cases[i]; v = growth(c, "vozora"); floor_growth = growth(c, "floor"); ++goals
+        if (v <= growth_limit + 0) { ++met; result = "met" }
+        else if (v / floor_growth <= growth_limit + 0) { ++met; ++explained; result = "explained: the floor grows too" }
+        else result = "MISSED"
+        printf "%-24s %-9s %-12s %9.4f  <=%-6s %s (floor grows %.3f)\n", c " growth", "vozora",
+               sizes[c, 1] "-" sizes[c, nsizes[c]], v, growth_limit, result, floor_growth
+    }
+    printf "\n%d of %d growth targets met", met, goals
+    if (explained) printf ", %d of them by the floor's own growth", explained
+    printf "\n"
+}
