@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
 
 vozora_ensure_packages
-vozora_build_windows_msvc
+vozora_build windows-msvc
 vozora_start_wine
 
 build_bin="${VOZORA_ROOT}/build/windows-msvc/bin"

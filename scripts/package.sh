@@ -6,8 +6,8 @@ source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
 
 vozora_ensure_packages
-vozora_build_windows
-vozora_build_windows_msvc
+vozora_build windows
+vozora_build windows-msvc
 for tree in build/windows build/windows-msvc; do
   (cd "${tree}" && cpack -G ZIP --config CPackConfig.cmake)
 done

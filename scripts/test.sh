@@ -25,10 +25,11 @@ if [[ -z "${fuzz_seconds}" ]]; then
 fi
 
 vozora_ensure_packages
-# CI holds both builds to warnings as errors.
-vozora_build_windows -DVOZORA_WERROR=ON
-vozora_build_windows_msvc -DVOZORA_WERROR=ON
-vozora_build_host -DVOZORA_WERROR=ON
+# CI holds the builds to warnings as errors.
+vozora_build windows -DVOZORA_WERROR=ON
+vozora_build windows-msvc -DVOZORA_WERROR=ON
+vozora_build windows-checked -DVOZORA_WERROR=ON
+vozora_build host -DVOZORA_WERROR=ON
 vozora_start_wine
 
 # Runs one preset's tests; a filter that matches none of them is no failure.
@@ -41,22 +42,40 @@ run_tests() {
   ctest --preset "${preset}" "${filter[@]}"
 }
 
-# The figures that a tree's reliability tests printed, if they ran.
-reliability_figures() {
-  local log="$1/Testing/Temporary/LastTest.log"
-  if grep -qs '^\(stress\|measures\|leaks\|buffer guards\):' "${log}"; then
-    say "figures printed by the reliability tests ($2)"
-    sed -n '/^\(stress\|measures\|leaks\|buffer guards\):/,/^$/{/^\[/d;p}' "${log}"
+# The figures that a tree's reliability and model tests printed, if they ran.
+test_figures() {
+  local log="$1/Testing/Temporary/LastTest.log" figures='^\(stress\|measures\|leaks\|buffer guards\|tree-copy model\):'
+  if grep -qs "${figures}" "${log}"; then
+    say "figures printed by the reliability and model tests ($2)"
+    sed -n "/${figures}/,/^$/{/^\[/d;p}" "${log}"
   fi
 }
 
 status=0
+# The checked flavour's tests run beside the others, in a Wine prefix of
+# their own; their output follows once they are done.
+checked_log=build/windows-checked/ctest.log
+run_tests windows-checked >"${checked_log}" 2>&1 &
+checked=$!
 say "Windows build, MinGW flavour, under Wine"
 run_tests windows || status=1
-reliability_figures build/windows "MinGW flavour"
+test_figures build/windows "MinGW flavour"
 say "Windows build, Microsoft-ABI flavour, under Wine: export check, caller program, behaviour tests"
 run_tests windows-msvc || status=1
-reliability_figures build/windows-msvc "Microsoft-ABI flavour"
+test_figures build/windows-msvc "Microsoft-ABI flavour"
+checked_status=0
+wait "${checked}" || checked_status=1
+say "checked flavour (undefined-behaviour traps, stack protector, fortified calls), under Wine"
+((checked_status == 0)) || { status=1; cat "${checked_log}"; }
+# A program that traps can still be reported as passed (seen under Wine),
+# so every unhandled exception in any build's log fails the run.
+traps="$(cat build/{windows,windows-msvc,windows-checked}/Testing/Temporary/LastTest.log 2>/dev/null |
+  grep -c '^wine: Unhandled' || true)"
+((traps == 0)) || status=1
+printf 'checked build: %s in %s; %s traps in all Windows builds\n' \
+  "$(grep -E '^[0-9]+% tests passed|^No tests' "${checked_log}")" \
+  "$(sed -n 's/^Total Test time (real) = *//p' "${checked_log}")" "${traps}"
+test_figures build/windows-checked "checked flavour"
 say "portable core, native, with sanitizers"
 run_tests host || status=1
 if ((fuzz_seconds > 0)); then

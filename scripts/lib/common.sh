@@ -95,20 +95,12 @@ vozora_stop_wine() {
   wineserver -k >/dev/null 2>&1 || true
 }
 
-# Configures (with any extra cache settings given) and builds one preset.
-vozora_build_windows() {
-  cmake --preset windows "$@" >/dev/null
-  cmake --build --preset windows
-}
-
-vozora_build_windows_msvc() {
-  cmake --preset windows-msvc "$@" >/dev/null
-  cmake --build --preset windows-msvc
-}
-
-vozora_build_host() {
-  cmake --preset host "$@" >/dev/null
-  cmake --build --preset host
+# Configures one preset (with any extra cache settings given) and builds it.
+vozora_build() {
+  local preset="$1"
+  shift
+  cmake --preset "${preset}" "$@" >/dev/null
+  cmake --build --preset "${preset}"
 }
 
 # Runs each fuzzer for the given seconds on a scratch corpus seeded from

@@ -6,6 +6,7 @@
 #include <winternl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -35,10 +36,13 @@ unsigned long HandleTableSize() {
     }
     const ULONG_PTR self = ::GetCurrentProcessId();
     for (std::size_t offset = 0;;) {
-        const auto* entry = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(list.data() + offset);
-        if (reinterpret_cast<ULONG_PTR>(entry->UniqueProcessId) == self) return entry->HandleCount;
-        if (entry->NextEntryOffset == 0) break;
-        offset += entry->NextEntryOffset;
+        // Entries need not be aligned (the checked build trapped on one under
+        // Wine): each is copied out before it is read.
+        SYSTEM_PROCESS_INFORMATION entry;
+        std::memcpy(&entry, list.data() + offset, sizeof entry);
+        if (reinterpret_cast<ULONG_PTR>(entry.UniqueProcessId) == self) return entry.HandleCount;
+        if (entry.NextEntryOffset == 0) break;
+        offset += entry.NextEntryOffset;
     }
     throw std::runtime_error("this process is not in the process list");
 }

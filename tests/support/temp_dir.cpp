@@ -76,7 +76,9 @@ void RemoveTree(const std::string& path) {
         if (IsFolderEntry(entry)) {
             RemoveTree(child);
         } else {
-            ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+            // Each call costs a round trip to the Wine server: only a read-only mark is taken off first.
+            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+                ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
             ::DeleteFileA(child.c_str());
         }
     });

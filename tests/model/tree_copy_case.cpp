@@ -1,0 +1,375 @@
+#include "tests/model/tree_copy_case.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace vozora_test {
+
+namespace {
+
+// Stems that the patterns below meet in many ways; the letters used cannot
+// spell a device name.
+const std::vector<std::string> kStems = {
+    "a",    "ab",    "aab",       "abcabd", "b",          "x",       "xyz",       "xzz",       "report", "Report",
+    "temp", "TEMP",  "Temp file", "notes",  "my file",    "read me", "data.2024", "a.b",       "~tmp",   "-x-",
+    "_u",   "file1", "file",      "readme", "semi;colon", "com,ma",  ".hidden",   "Mixed.Case"};
+const std::vector<std::string> kExtensions = {"",       "",     ".txt",     ".TXT", ".doc", ".bak",
+                                              ".b.bak", ".csv", ".txt.bak", ".Tx",  ".d;c", ".1"};
+const std::string kAlphabet = "abcxyzABCXYZ019 .;,-_~";
+const std::vector<std::string> kWildcardTokens = {"*", "**", "*.*", "*?", "?*", "*?*", "?", "*.", ".*"};
+
+constexpr int kMaxDepth = 4;
+constexpr int kMaxEntries = 40;
+
+std::string RandomText(Random& random, const std::string& alphabet, std::size_t maxLength) {
+    std::string text;
+    for (std::size_t n = 1 + random.Below(maxLength); n > 0; --n) text += alphabet[random.Below(alphabet.size())];
+    return text;
+}
+
+std::string ToggleCase(Random& random, std::string text, int percent) {
+    for (char& c : text) {
+        if (!random.Chance(percent)) continue;
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// A name the system keeps as written: no trailing blank or dot.
+std::string DrawName(Random& random, bool folder) {
+    for (;;) {
+        std::string name = random.Chance(60) ? random.Pick(kStems) : RandomText(random, kAlphabet, 6);
+        if (random.Chance(folder ? 30 : 80)) name += random.Pick(kExtensions);
+        if (random.Chance(8)) name = " " + name;
+        if (name.back() != ' ' && name.back() != '.' && name.size() <= 24) return name;
+    }
+}
+
+std::string Content(Random& random, const std::string& path) {
+    static const std::vector<std::string> kOddBytes = {"", "\r\n", std::string(1, '\0'), "\x1A", "\xFF"};
+    return "source " + path + " " + std::to_string(random.Below(1000000)) + random.Pick(kOddBytes);
+}
+
+void DrawFolder(Random& random, const std::string& path, int depth, std::vector<Node>& out) {
+    std::vector<std::string> taken;
+    // About a dozen entries on average, a few dozen now and then.
+    const std::size_t files = random.Below(4);
+    const std::size_t folders = depth < kMaxDepth ? random.Below(depth == 0 ? 4 : depth == 1 ? 3 : 2) : 0;
+    for (std::size_t i = 0; i < files + folders && out.size() < kMaxEntries; ++i) {
+        const bool folder = i >= files;
+        const std::string name = DrawName(random, folder);
+        if (std::find(taken.begin(), taken.end(), Fold(name)) != taken.end()) continue;
+        taken.push_back(Fold(name));
+        const std::string child = path + "\\" + name;
+        out.push_back(Node{child, folder, folder ? "" : Content(random, child)});
+        if (folder) DrawFolder(random, child, depth + 1, out);
+    }
+}
+
+std::vector<std::string> FileNames(const Tree& source) {
+    std::vector<std::string> names;
+    for (const auto& entry : source) {
+        const std::string& path = entry.second.path;
+        if (!entry.second.folder) names.push_back(path.substr(path.rfind('\\') + 1));
+    }
+    return names;
+}
+
+// A pattern made from a name: some characters become "?", a run becomes "*".
+std::string Derive(Random& random, const std::string& name) {
+    std::string token;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (random.Chance(12)) {
+            token += '?';
+        } else if (random.Chance(10)) {
+            token += '*';
+            i += random.Below(4);
+        } else {
+            token += name[i];
+        }
+    }
+    return ToggleCase(random, token, 20);
+}
+
+std::string DrawToken(Random& random, const std::vector<std::string>& names) {
+    std::string token;
+    switch (random.Below(10)) {
+        case 0:
+            break;
+        case 1:
+            token = random.Chance(50) ? " " : " \t ";
+            break;
+        case 2:
+            token = random.Pick(kWildcardTokens);
+            break;
+        case 3:
+            token = "*" + random.Pick(kExtensions);
+            break;
+        case 4:
+            token = random.Pick(kStems).substr(0, 1 + random.Below(3)) + "*";
+            break;
+        case 5:
+            token = RandomText(random, "abxAB.?* ", 4);
+            break;
+        default:
+            token = names.empty() ? "*" : Derive(random, random.Pick(names));
+            break;
+    }
+    if (random.Chance(20)) token = " " + token + " ";
+    return token;
+}
+
+// A criteria list: null, empty, or tokens with stray separators.
+std::optional<std::string> DrawList(Random& random, const std::vector<std::string>& names, int nullPercent) {
+    if (random.Chance(nullPercent)) return std::nullopt;
+    const auto separator = [&] { return std::string(1, random.Chance(50) ? ';' : ','); };
+    std::string list = random.Chance(10) ? separator() : "";
+    for (std::size_t n = random.Below(5), i = 0; i < n; ++i) {
+        if (i > 0) list += random.Chance(10) ? separator() + separator() : separator();
+        list += DrawToken(random, names);
+    }
+    if (random.Chance(10)) list += separator();
+    return list;
+}
+
+int DrawFlag(Random& random, int percent) {
+    static const std::vector<int> kYes = {1, 1, 2, -1, 256};
+    return random.Chance(percent) ? random.Pick(kYes) : 0;
+}
+
+RootArgument Decorated(Random& random, const std::string& path) {
+    static const std::vector<std::string> kLeads = {"", "", "", " ", " \t"};
+    static const std::vector<std::string> kTrails = {"", "", "", "\\", "\\\\", " ", "\\ \t"};
+    return RootArgument{random.Pick(kLeads), path, random.Pick(kTrails)};
+}
+
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('\\');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool IsBelow(const std::string& path, const std::string& folder) {
+    return !folder.empty() && (Fold(path) == Fold(folder) || Fold(path).rfind(Fold(folder) + "\\", 0) == 0);
+}
+
+// The destination as it will stand, built up entry by entry.
+class DestinationPlan {
+public:
+    explicit DestinationPlan(Random& random) : random_(random) {}
+
+    // Every folder of the chain, each spelled as the source spells it or in other letter case.
+    void AddFolder(const std::string& path) {
+        if (path.empty() || tree_.count(Fold(path)) != 0) return;
+        AddFolder(ParentOf(path));
+        const std::string parent = ParentOf(path);
+        const std::string name = ToggleCase(random_, path.substr(parent.empty() ? 0 : parent.size() + 1), 15);
+        const std::string spelled = parent.empty() ? name : tree_.at(Fold(parent)).path + "\\" + name;
+        tree_[Fold(path)] = Node{spelled, true, ""};
+    }
+
+    void AddFile(const std::string& path, const std::string& content) {
+        AddFolder(ParentOf(path));
+        const std::string parent = ParentOf(path);
+        const std::string spelled = parent.empty() ? path : tree_.at(Fold(parent)).path + path.substr(parent.size());
+        tree_[Fold(path)] = Node{spelled, false, content};
+    }
+
+    // A file in place of a folder: whatever the plan had there goes.
+    void Block(const std::string& folder) {
+        for (auto it = tree_.begin(); it != tree_.end();)
+            it = IsBelow(it->second.path, folder) ? tree_.erase(it) : ++it;
+        AddFile(folder, "blocker");
+    }
+
+    bool Has(const std::string& path) const { return tree_.count(Fold(path)) != 0; }
+
+    std::vector<Node> Nodes() const {
+        std::vector<Node> nodes;
+        for (const auto& entry : tree_) nodes.push_back(entry.second);
+        return nodes;
+    }
+
+private:
+    Random& random_;
+    Tree tree_;
+};
+
+std::string Mirror(const std::string& sourcePath) { return kDestinationRoot + sourcePath.substr(kSourceRoot.size()); }
+
+int DepthBelowRoot(const std::string& path) { return static_cast<int>(std::count(path.begin(), path.end(), '\\')); }
+
+// A file listed after another file of its folder that the call copies into a
+// fresh place: removing it once that copy starts makes it vanish after the
+// listing. Empty when the tree has no such pair.
+void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orders, const DestinationPlan& plan,
+                   const std::string& blocked, Call& call) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& folder : orders) {
+        const std::string& folderPath = source.at(folder.first).path;
+        if (!call.extended && DepthBelowRoot(folderPath) > 1) continue;
+        if (call.extended && !call.recurse && folderPath != kSourceRoot) continue;
+        std::vector<std::string> signals;
+        for (const std::string& name : folder.second) {
+            const std::string path = folderPath + "\\" + name;
+            if (source.at(Fold(path)).folder) continue;
+            for (const std::string& signal : signals) pairs.emplace_back(signal, path);
+            const std::string to = Mirror(path);
+            const bool chosen = !call.extended || Chosen(call.include, call.exclude, name);
+            if (chosen && !plan.Has(to) && !IsBelow(to, blocked) && call.held.count(Fold(to)) == 0)
+                signals.push_back(path);
+        }
+    }
+    if (pairs.empty()) return;
+    const auto& pair = pairs[random.Below(pairs.size())];
+    call.signal = pair.first;
+    call.vanishing = pair.second;
+}
+
+// The roots as passed: mostly decorated paths, sometimes the current
+// directory for one of them, the same folder twice or a missing source.
+void DrawRoots(Random& random, bool destinationIsFolder, Plan& plan) {
+    Call& call = plan.call;
+    const std::size_t roots = random.Below(100);
+    if (roots < 2) {
+        // The same folder in other letter case, undecorated so that the test before trimming sees it.
+        call.destination = ToggleCase(random, kSourceRoot, 50);
+    } else if (roots < 5) {
+        call.source = kSourceRoot + "-missing";
+    }
+    if (!call.extended) {
+        // The one-level copy takes neither decoration off nor the current directory.
+        plan.sourceArgument = RootArgument{"", call.source, ""};
+        plan.destinationArgument = RootArgument{"", call.destination, ""};
+        return;
+    }
+    if (roots < 2) {
+        plan.sourceArgument = RootArgument{"", call.source, ""};
+        plan.destinationArgument = RootArgument{"", call.destination, ""};
+        return;
+    }
+    if (roots >= 5 && roots < 9) {
+        plan.currentDirectory = kSourceRoot;
+    } else {
+        plan.sourceArgument = Decorated(random, call.source);
+    }
+    if (roots >= 9 && roots < 13 && destinationIsFolder) {
+        plan.currentDirectory = kDestinationRoot;
+    } else {
+        plan.destinationArgument = Decorated(random, call.destination);
+    }
+}
+
+}  // namespace
+
+std::vector<Node> DrawSource(Random& random) {
+    std::vector<Node> nodes{Node{kSourceRoot, true, ""}};
+    DrawFolder(random, kSourceRoot, 0, nodes);
+    return nodes;
+}
+
+std::string SignalContent() { return std::string(16 << 20, 'L'); }
+
+Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
+    Plan plan;
+    Call& call = plan.call;
+    call.extended = random.Chance(80);
+    call.source = kSourceRoot;
+    call.destination = kDestinationRoot;
+    const std::vector<std::string> names = FileNames(source);
+    if (call.extended) {
+        call.include = DrawList(random, names, 20);
+        call.exclude = DrawList(random, names, 40);
+        plan.recurse = DrawFlag(random, 70);
+        plan.failIfExists = DrawFlag(random, 30);
+        plan.stopOnError = DrawFlag(random, 30);
+        call.recurse = plan.recurse != 0;
+        call.failIfExists = plan.failIfExists != 0;
+        call.stopOnError = plan.stopOnError != 0;
+    }
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    for (const auto& entry : source) {
+        if (entry.second.path == kSourceRoot) continue;
+        (entry.second.folder ? folders : files).push_back(entry.second.path);
+    }
+
+    DestinationPlan destination(random);
+    std::string blocked;
+    if (random.Chance(20)) {
+        std::vector<std::string> candidates{kSourceRoot};
+        for (const std::string& folder : folders) {
+            if (call.extended || DepthBelowRoot(folder) == 1) candidates.push_back(folder);
+        }
+        blocked = Mirror(random.Pick(candidates));
+    }
+    if (blocked != kDestinationRoot) {
+        if (random.Chance(60)) destination.AddFolder(kDestinationRoot);
+        for (const std::string& folder : folders) {
+            if (random.Chance(15)) destination.AddFolder(Mirror(folder));
+        }
+        for (const std::string& file : files) {
+            if (random.Chance(15)) destination.AddFile(Mirror(file), "old " + file);
+        }
+        if (random.Chance(20)) destination.AddFile(kDestinationRoot + "\\zz\\other.txt", "not from the source");
+        for (std::size_t n = files.empty() || !random.Chance(25) ? 0 : 1 + random.Below(2); n > 0; --n) {
+            const std::string to = Mirror(random.Pick(files));
+            if (!destination.Has(to)) destination.AddFile(to, "held " + to);
+            call.held.insert(Fold(to));
+        }
+    }
+    if (!blocked.empty()) {
+        destination.Block(blocked);
+        for (auto it = call.held.begin(); it != call.held.end();)
+            it = IsBelow(*it, blocked) ? call.held.erase(it) : ++it;
+    }
+    // Beside the destination, with names that begin like it: never touched.
+    destination.AddFile("out2\\keep.txt", "beside");
+    destination.AddFile("out.txt", "beside");
+    DrawRoots(random, destination.Has(kDestinationRoot) && blocked != kDestinationRoot, plan);
+    // A file that vanishes needs the real source, copied to another place.
+    if (call.source == kSourceRoot && call.destination == kDestinationRoot && random.Chance(20))
+        DrawVanishing(random, source, orders, destination, blocked, call);
+    plan.destination = destination.Nodes();
+    plan.blocked = blocked;
+
+    return plan;
+}
+
+std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& orders) {
+    std::ostringstream out;
+    const auto quoted = [](const std::optional<std::string>& text) {
+        return text ? "\"" + *text + "\"" : std::string("null");
+    };
+    const auto root = [](const std::optional<RootArgument>& argument) {
+        return argument ? "\"" + argument->lead + "<workspace>\\" + argument->path + argument->trail + "\""
+                        : std::string("null");
+    };
+    out << (plan.call.extended ? "CopyTreeEx(" : "CopyTree(") << root(plan.sourceArgument) << ", "
+        << root(plan.destinationArgument);
+    if (plan.call.extended) {
+        out << ", " << quoted(plan.call.include) << ", " << quoted(plan.call.exclude) << ", " << plan.recurse << ", "
+            << plan.failIfExists << ", " << plan.stopOnError;
+    }
+    out << ")";
+    if (!plan.currentDirectory.empty()) out << " in the current directory " << plan.currentDirectory;
+    out << "\nlisting order:\n";
+    for (const auto& folder : orders) {
+        out << "  " << before.at(folder.first).path << ":";
+        for (const std::string& name : folder.second) out << " \"" << name << "\"";
+        out << "\n";
+    }
+    out << "before:\n";
+    for (const auto& entry : before) {
+        const std::string size = " (" + std::to_string(entry.second.content.size()) + " bytes)";
+        out << "  " << entry.second.path << (entry.second.folder ? "\\" : size) << "\n";
+    }
+    for (const std::string& held : plan.call.held) out << "held open: " << held << "\n";
+    if (!plan.call.vanishing.empty())
+        out << "vanishes: " << plan.call.vanishing << " once the copy of " << plan.call.signal << " starts\n";
+    return out.str();
+}
+
+}  // namespace vozora_test

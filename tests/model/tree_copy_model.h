@@ -1,0 +1,71 @@
+// An independent model of the tree copies, written from their rules: what
+// CopyTreeEx and CopyTree must return and leave on disk for a given
+// workspace, listing order, call and set of faults. Free of <windows.h>.
+#ifndef VOZORA_TESTS_MODEL_TREE_COPY_MODEL_H
+#define VOZORA_TESTS_MODEL_TREE_COPY_MODEL_H
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vozora_test {
+
+// One file or folder, by its path below the workspace as the system spells it.
+struct Node {
+    std::string path;
+    bool folder = false;
+    std::string content;
+    bool operator==(const Node& other) const {
+        return path == other.path && folder == other.folder && content == other.content;
+    }
+};
+
+// The path upper-cased, as the file system compares names (names are ASCII).
+std::string Fold(const std::string& path);
+
+// A whole workspace, keyed by folded path.
+using Tree = std::map<std::string, Node>;
+
+// The bare names of each source folder in the order its listing delivers
+// them, keyed by the folder's folded path.
+using ListingOrders = std::map<std::string, std::vector<std::string>>;
+
+struct Call {
+    bool extended = true;  // CopyTreeEx, else CopyTree
+    std::string source;    // workspace paths of the roots, undecorated
+    std::string destination;
+    std::optional<std::string> include;
+    std::optional<std::string> exclude;
+    bool recurse = false;
+    bool failIfExists = false;
+    bool stopOnError = false;
+    std::set<std::string> held;  // folded paths of destination files held open without sharing
+    // A source file that is removed once the copy of `signal`, listed
+    // before it in the same folder, has started.
+    std::string vanishing;
+    std::string signal;
+};
+
+struct Outcome {
+    int result = 0;
+    Tree workspace;
+};
+
+// The one-scan wildcard match of a bare name against one pattern.
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// The tokens of a criteria list, empty ones included.
+std::vector<std::string> ListTokens(const std::string& list);
+
+// Whether the lists choose a file of that bare name.
+bool Chosen(const std::optional<std::string>& include, const std::optional<std::string>& exclude,
+            const std::string& name);
+
+// The result and the workspace after the call.
+Outcome Expect(const Tree& before, const ListingOrders& orders, const Call& call);
+
+}  // namespace vozora_test
+
+#endif  // VOZORA_TESTS_MODEL_TREE_COPY_MODEL_H

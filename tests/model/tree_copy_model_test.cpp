@@ -1,0 +1,373 @@
+// The tree copies against an independent model of their rules, on random
+// trees, lists, flags and faults drawn from seeds. A case that differs is
+// printed with its seed, which is added to the regression list that every
+// run replays.
+//   VOZORA_MODEL_CASES       random cases to run (2000 by default)
+//   VOZORA_MODEL_FIRST_SEED  the seed of the first of them (1 by default)
+//   VOZORA_MODEL_SEED        run this one seed only, and describe it
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/windows_support.h"
+#include "tests/model/tree_copy_case.h"
+#include "tests/model/tree_copy_model.h"
+#include "tests/support/folder_entries.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
+#include "vozora.h"
+
+namespace {
+
+using vozora_test::Fold;
+using vozora_test::Node;
+using vozora_test::Tree;
+
+constexpr int kAttempts = 3;
+
+std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+std::vector<std::uint64_t> RegressionSeeds() {
+    std::vector<std::uint64_t> seeds;
+    std::ifstream in(VOZORA_MODEL_SEED_LIST);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] != '#') seeds.push_back(std::strtoull(line.c_str(), nullptr, 10));
+    }
+    return seeds;
+}
+
+void KeepSeed(std::uint64_t seed) {
+    const std::vector<std::uint64_t> kept = RegressionSeeds();
+    if (std::find(kept.begin(), kept.end(), seed) != kept.end()) return;
+    std::ofstream(VOZORA_MODEL_SEED_LIST, std::ios::app) << seed << "\n";
+}
+
+bool InDestination(const std::string& path) {
+    const std::string folded = Fold(path);
+    const std::string root = Fold(vozora_test::kDestinationRoot);
+    return folded == root || folded.rfind(root + "\\", 0) == 0;
+}
+
+// A file's size and last write time stand for its content outside the
+// destination: the listing gives them without opening the file.
+std::string Stamp(const WIN32_FIND_DATAA& entry) {
+    return "<" + std::to_string(entry.nFileSizeLow) + " bytes written at " +
+           std::to_string(entry.ftLastWriteTime.dwHighDateTime) + ":" +
+           std::to_string(entry.ftLastWriteTime.dwLowDateTime) + ">";
+}
+
+void Collect(const std::string& workspace, const std::string& relative, Tree& tree) {
+    vozora_test::ForEachEntry(workspace + relative, [&](const std::string& path, const WIN32_FIND_DATAA& entry) {
+        const std::string child = relative.empty() ? entry.cFileName : relative.substr(1) + "\\" + entry.cFileName;
+        const bool folder = vozora_test::IsFolderEntry(entry);
+        const std::string content = folder                 ? ""
+                                    : InDestination(child) ? vozora_test::ReadFileBytes(path)
+                                                           : Stamp(entry);
+        tree[Fold(child)] = Node{child, folder, content};
+        if (folder) Collect(workspace, "\\" + child, tree);
+    });
+}
+
+// The workspace: the destination byte for byte, everything beside it by listing.
+Tree Snapshot(const std::string& workspace) {
+    Tree tree;
+    Collect(workspace, "", tree);
+    return tree;
+}
+
+// What the model gives, with the files outside the destination stamped as
+// they were listed before the call.
+Tree Stamped(Tree expected, const Tree& listedBefore) {
+    for (auto& entry : expected) {
+        const auto listed = listedBefore.find(entry.first);
+        if (!entry.second.folder && !InDestination(entry.second.path) && listed != listedBefore.end())
+            entry.second.content = listed->second.content;
+    }
+    return expected;
+}
+
+void Create(const vozora_test::TempDir& workspace, const std::vector<Node>& nodes) {
+    for (const Node& node : nodes) {
+        if (node.folder) {
+            workspace.MakeDirs(node.path);
+        } else {
+            workspace.WriteFile(node.path, node.content);
+        }
+    }
+}
+
+std::string Differences(const Tree& expected, const Tree& actual) {
+    std::ostringstream out;
+    const auto show = [](const Node& node) {
+        if (node.folder) return node.path + "\\";
+        const std::string shown = node.content.size() <= 60 ? node.content : node.content.substr(0, 60) + "...";
+        return node.path + " = \"" + shown + "\" (" + std::to_string(node.content.size()) + " bytes)";
+    };
+    std::set<std::string> keys;
+    for (const auto& entry : expected) keys.insert(entry.first);
+    for (const auto& entry : actual) keys.insert(entry.first);
+    for (const std::string& key : keys) {
+        const auto e = expected.find(key);
+        const auto a = actual.find(key);
+        if (e != expected.end() && a != actual.end() && e->second == a->second) continue;
+        out << "  expected " << (e != expected.end() ? show(e->second) : "nothing at " + key) << "\n"
+            << "  found    " << (a != actual.end() ? show(a->second) : "nothing") << "\n";
+    }
+    return out.str();
+}
+
+// Removes the vanishing file as soon as the signal's copy has begun, or
+// when the call is over if that copy came only then.
+class Remover {
+public:
+    Remover(const std::string& signalCopy, const std::string& vanishing, std::size_t signalSize)
+        : thread_([=] {
+              for (;;) {
+                  WIN32_FILE_ATTRIBUTE_DATA copy;
+                  if (::GetFileAttributesExA(signalCopy.c_str(), GetFileExInfoStandard, &copy)) {
+                      removed_ = ::DeleteFileA(vanishing.c_str()) != FALSE;
+                      late_ = copy.nFileSizeLow == signalSize || done_;
+                      return;
+                  }
+                  if (done_) return;
+                  std::this_thread::yield();
+              }
+          }) {}
+    ~Remover() { Finish(); }
+
+    void Finish() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    bool removed() const { return removed_; }
+    // The signal's copy was complete, so the walk may have gone past the file.
+    bool late() const { return late_; }
+
+private:
+    std::atomic<bool> done_{false};
+    std::atomic<bool> removed_{false};
+    std::atomic<bool> late_{false};
+    std::thread thread_;
+};
+
+struct Figures {
+    int cases = 0;
+    int extended = 0;
+    int held = 0;
+    int blocked = 0;
+    int vanished = 0;
+    int retried = 0;
+    int differences = 0;
+    int entries = 0;
+
+    void Add(const Figures& other) {
+        entries += other.entries;
+        cases += other.cases;
+        extended += other.extended;
+        held += other.held;
+        blocked += other.blocked;
+        vanished += other.vanished;
+        retried += other.retried;
+        differences += other.differences;
+    }
+};
+
+std::string Argument(const std::optional<vozora_test::RootArgument>& root, const std::string& workspace) {
+    return root->lead + workspace + "\\" + root->path + root->trail;
+}
+
+struct Attempt {
+    bool same = false;
+    bool raceLost = false;
+    std::string report;
+};
+
+// The current directory belongs to the whole process: one case at a time uses it.
+std::mutex currentDirectoryUse;
+
+// Puts the seed's source and destination on disk and gives the call to make;
+// `before` and `orders` get the workspace and the source's listing order.
+vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t seed, Tree& before,
+                          vozora_test::ListingOrders& orders, Figures& figures) {
+    vozora_test::Random random(seed);
+    const std::vector<Node> sourceNodes = vozora_test::DrawSource(random);
+    Create(workspace, sourceNodes);
+    for (const Node& node : sourceNodes) {
+        before[Fold(node.path)] = node;
+        if (node.folder) orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
+    }
+    vozora_test::Plan plan = vozora_test::DrawPlan(random, before, orders);
+    Create(workspace, plan.destination);
+    for (const Node& node : plan.destination) before[Fold(node.path)] = node;
+    if (!plan.call.signal.empty()) {
+        before[Fold(plan.call.signal)].content = vozora_test::SignalContent();
+        workspace.WriteFile(plan.call.signal, vozora_test::SignalContent());
+    }
+    figures.entries += static_cast<int>(sourceNodes.size()) - 1;
+    figures.extended += plan.call.extended ? 1 : 0;
+    figures.held += static_cast<int>(plan.call.held.size());
+    figures.blocked += plan.blocked.empty() ? 0 : 1;
+    return plan;
+}
+
+struct Called {
+    int result = -1;
+    bool late = false;
+    std::string unheld;
+};
+
+// Makes the call with the plan's files held open and its file vanishing.
+Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::Plan& plan, const Tree& before,
+                      Figures& figures) {
+    const vozora_test::Call& call = plan.call;
+    Called called;
+    std::deque<vozora::ScopedFileHandle> holds;
+    for (const std::string& held : call.held) {
+        holds.emplace_back(::CreateFileA((workspace / before.at(held).path).c_str(), GENERIC_READ, 0, nullptr,
+                                         OPEN_EXISTING, 0, nullptr));
+        if (!holds.back()) called.unheld += " " + held;
+    }
+    std::optional<Remover> remover;
+    if (!call.signal.empty()) {
+        const std::string copy = vozora_test::kDestinationRoot + call.signal.substr(vozora_test::kSourceRoot.size());
+        remover.emplace(workspace / copy, workspace / call.vanishing, vozora_test::SignalContent().size());
+    }
+    std::unique_lock<std::mutex> currentDirectoryLock(currentDirectoryUse, std::defer_lock);
+    std::optional<vozora_test::CurrentDirectory> current;
+    if (!plan.currentDirectory.empty()) {
+        currentDirectoryLock.lock();
+        current.emplace(workspace / plan.currentDirectory);
+    }
+    const std::string from = plan.sourceArgument ? Argument(plan.sourceArgument, workspace.path()) : "";
+    const std::string to = plan.destinationArgument ? Argument(plan.destinationArgument, workspace.path()) : "";
+    const char* fromArgument = plan.sourceArgument ? from.c_str() : nullptr;
+    const char* toArgument = plan.destinationArgument ? to.c_str() : nullptr;
+    if (call.extended) {
+        called.result = CekFileLib::CopyTreeEx(fromArgument, toArgument, call.include ? call.include->c_str() : nullptr,
+                                               call.exclude ? call.exclude->c_str() : nullptr, plan.recurse,
+                                               plan.failIfExists, plan.stopOnError);
+    } else {
+        called.result = CekFileLib::CopyTree(fromArgument, toArgument);
+    }
+    if (remover) {
+        remover->Finish();
+        called.late = remover->late();
+        figures.vanished += remover->removed() ? 1 : 0;
+    }
+    return called;
+}
+
+Attempt RunOnce(std::uint64_t seed, bool describe, Figures& figures) {
+    const vozora_test::TempDir workspace;
+    Tree before;
+    vozora_test::ListingOrders orders;
+    const vozora_test::Plan plan = Prepare(workspace, seed, before, orders, figures);
+    const vozora_test::Outcome outcome = vozora_test::Expect(before, orders, plan.call);
+    const Tree expected = Stamped(outcome.workspace, Snapshot(workspace.path()));
+    const Called called = CallWithFaults(workspace, plan, before, figures);
+    const Tree after = Snapshot(workspace.path());
+
+    Attempt attempt;
+    attempt.same = called.unheld.empty() && called.result == outcome.result && after == expected;
+    attempt.raceLost = called.late;
+    if (!attempt.same || describe) {
+        std::ostringstream report;
+        report << "seed " << seed << ": " << vozora_test::Describe(plan, before, orders) << "result " << called.result
+               << ", the model gives " << outcome.result << "\n";
+        if (!called.unheld.empty()) report << "could not hold open:" << called.unheld << "\n";
+        if (after != expected) report << "workspace after the call differs:\n" << Differences(expected, after);
+        attempt.report = report.str();
+    }
+    return attempt;
+}
+
+// A case is run again only when the file that was to vanish may have been
+// removed too late, which is the test's timing and not the copy's doing.
+// Gives the report of a case that differs, else an empty text.
+std::string RunCase(std::uint64_t seed, bool describe, Figures& figures) {
+    ++figures.cases;
+    Attempt attempt;
+    for (int i = 0; i < kAttempts; ++i) {
+        Figures counted;
+        attempt = RunOnce(seed, describe, counted);
+        if (attempt.same || !attempt.raceLost || i + 1 == kAttempts) {
+            figures.Add(counted);
+            break;
+        }
+        ++figures.retried;
+    }
+    if (describe) std::printf("%s\n", attempt.report.c_str());
+    if (attempt.same) return "";
+    ++figures.differences;
+    return attempt.report;
+}
+
+// Cases are independent, each in a workspace of its own, so several run at once.
+constexpr unsigned kWorkers = 4;
+
+TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
+    const char* only = std::getenv("VOZORA_MODEL_SEED");
+    if (only != nullptr && *only != '\0') {
+        Figures figures;
+        const std::string report = RunCase(std::strtoull(only, nullptr, 10), true, figures);
+        EXPECT_TRUE(report.empty()) << "the seed differs from the model";
+        return;
+    }
+    std::vector<std::uint64_t> seeds = RegressionSeeds();
+    const std::size_t regressions = seeds.size();
+    const std::uint64_t first = EnvironmentNumber("VOZORA_MODEL_FIRST_SEED", 1);
+    const std::uint64_t cases = EnvironmentNumber("VOZORA_MODEL_CASES", 2000);
+    for (std::uint64_t seed = first; seed < first + cases; ++seed) seeds.push_back(seed);
+
+    std::atomic<std::size_t> next{0};
+    std::mutex collected;
+    Figures figures;
+    std::vector<std::pair<std::uint64_t, std::string>> failures;
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < kWorkers; ++i) {
+        workers.emplace_back([&] {
+            Figures own;
+            std::vector<std::pair<std::uint64_t, std::string>> differing;
+            for (std::size_t at = next++; at < seeds.size(); at = next++) {
+                std::string report = RunCase(seeds[at], false, own);
+                if (!report.empty()) differing.emplace_back(seeds[at], std::move(report));
+            }
+            const std::lock_guard<std::mutex> lock(collected);
+            figures.Add(own);
+            failures.insert(failures.end(), differing.begin(), differing.end());
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    for (const auto& failure : failures) {
+        KeepSeed(failure.first);
+        ADD_FAILURE() << failure.second << "the seed is kept in " << VOZORA_MODEL_SEED_LIST;
+    }
+    std::printf(
+        "tree-copy model: %d cases, seeds %llu to %llu and %zu regression seeds;"
+        " %d CopyTreeEx, %d CopyTree;\n"
+        "                 source trees of %.1f files and folders on average;\n"
+        "                 faults: %d destination files held, %d folders blocked, %d source files vanished"
+        " (%d cases run again for the timing);\n                 %d differences\n\n",
+        figures.cases, static_cast<unsigned long long>(first), static_cast<unsigned long long>(first + cases - 1),
+        regressions, figures.extended, figures.cases - figures.extended,
+        figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0, figures.held, figures.blocked,
+        figures.vanished, figures.retried, figures.differences);
+}
+
+}  // namespace
