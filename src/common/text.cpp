@@ -1,6 +1,5 @@
 #include "src/common/text.h"
 
-#include <clocale>
 #include <cstring>
 
 #if defined(_UCRT)
@@ -12,6 +11,8 @@ extern "C" __declspec(dllimport) unsigned int __cdecl ___lc_codepage_func(void);
 extern "C" __declspec(dllimport) unsigned int __lc_codepage;
 #else
 #include <strings.h>
+
+#include <clocale>
 #endif
 
 namespace vozora {
