@@ -17,6 +17,7 @@ done
 vozora_ensure_packages
 vozora_build_windows
 vozora_build_host
+vozora_start_display
 vozora_start_wine
 
 status=0

@@ -1,5 +1,6 @@
-# Shared by the project's scripts: what the build needs from Debian, and a
-# Wine prefix of the project's own with one persistent wineserver.
+# Shared by the project's scripts: what the build needs from Debian, a Wine
+# prefix of the project's own with one persistent wineserver, and an X
+# server of the run's own.
 # shellcheck shell=bash
 
 VOZORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -17,6 +18,7 @@ VOZORA_REQUIRED=(
   "wine:wine"
   "wineserver:wine"
   "wineboot:wine"
+  "Xvfb:xvfb"
   "cmake:cmake"
   "ninja:ninja-build"
   "/usr/src/googletest/CMakeLists.txt:googletest"
@@ -52,6 +54,52 @@ vozora_ensure_packages() {
   fi
 }
 
+# Runs the given step when the script ends, the steps registered last first;
+# an interrupted run ends through them as well.
+VOZORA_AT_EXIT=()
+vozora_at_exit() {
+  VOZORA_AT_EXIT=("$1" "${VOZORA_AT_EXIT[@]}")
+  trap vozora_run_at_exit EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+vozora_run_at_exit() {
+  local step
+  for step in "${VOZORA_AT_EXIT[@]}"; do "${step}"; done
+}
+
+# An X server of this run's own, so that Wine's programs get real windows and
+# a real foreground; start it before Wine, whose desktop keeps the display it
+# began with. Xvfb takes the first display whose lock file and socket are
+# free and reports the number once it accepts connections.
+vozora_start_display() {
+  local reported="${VOZORA_ROOT}/build/xvfb.display" tries
+  mkdir -p "${VOZORA_ROOT}/build"
+  rm -f "${reported}"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"${reported}" \
+    >"${VOZORA_ROOT}/build/xvfb.log" 2>&1 </dev/null &
+  VOZORA_XVFB_PID=$!
+  vozora_at_exit vozora_stop_display
+  for ((tries = 0; tries < 100; tries++)); do
+    [[ -s "${reported}" ]] && break
+    if ! kill -0 "${VOZORA_XVFB_PID}" 2>/dev/null || ((tries == 99)); then
+      say "Xvfb did not start; see build/xvfb.log"
+      exit 1
+    fi
+    sleep 0.1
+  done
+  export DISPLAY=":$(tr -d '[:space:]' <"${reported}")"
+}
+
+vozora_stop_display() {
+  [[ -n "${VOZORA_XVFB_PID:-}" ]] || return 0
+  kill "${VOZORA_XVFB_PID}" 2>/dev/null || true
+  wait "${VOZORA_XVFB_PID}" 2>/dev/null || true
+  VOZORA_XVFB_PID=
+}
+
 # Creates the prefix on first use and keeps one wineserver for this run.
 vozora_start_wine() {
   mkdir -p "${VOZORA_ROOT}/build"
@@ -61,7 +109,7 @@ vozora_start_wine() {
     wineserver -w
   fi
   wineserver -p >/dev/null 2>&1 </dev/null &
-  trap vozora_stop_wine EXIT
+  vozora_at_exit vozora_stop_wine
   # Start the prefix's services now, detached from our output: started later
   # by a test, they would inherit its pipe and keep ctest waiting for ever.
   wine cmd /c exit >/dev/null 2>&1 </dev/null || true
