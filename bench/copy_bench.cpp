@@ -5,10 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "harness.h"
-#include "scratch.h"
+#include "bench/harness.h"
+#include "bench/scratch.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ bench::Contender CopyContender(const std::string& name, const std::string& sourc
                 const bench::TreeSize arrived = bench::MeasureTree(destination);
                 bench::Require(copied && arrived.files == expected.files && arrived.bytes == expected.bytes,
                                name + " did not copy " + source);
-                bench::RemoveTree(destination);
+                vozora_test::RemoveTree(destination);
                 return seconds;
             }};
 }
@@ -133,6 +134,6 @@ int main(int argc, char** argv) {
         BuildLargeTree(scratch + "\\large");
         CompareCopies("copy-large", scratch + "\\large", scratch + "\\out", 41);
     }
-    bench::RemoveTree(scratch);
+    vozora_test::RemoveTree(scratch);
     return 0;
 }

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "harness.h"
-#include "scratch.h"
+#include "bench/harness.h"
+#include "bench/scratch.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 #include <psapi.h>
 
 namespace {
@@ -83,6 +84,6 @@ int main(int argc, char** argv) {
     BuildTree(scratch + "\\files-10000", 100, 100);
     std::fflush(stdout);
     const int code = RunMeasuringInstance(scratch);
-    bench::RemoveTree(scratch);
+    vozora_test::RemoveTree(scratch);
     return code;
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "bench/harness.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 #include <tlhelp32.h>
 
 namespace {

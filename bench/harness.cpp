@@ -1,10 +1,10 @@
-#include "harness.h"
+#include "bench/harness.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace bench {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "support/folder_entries.h"
+#include "bench/harness.h"
+#include "tests/support/folder_entries.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 #include <shlwapi.h>
 
 namespace {

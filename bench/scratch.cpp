@@ -1,17 +1,19 @@
-#include "scratch.h"
+#include "bench/scratch.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "harness.h"
-#include "support/folder_entries.h"
-#include "windows_support.h"
+#include "bench/harness.h"
+#include "tests/support/folder_entries.h"
+#include "tests/support/temp_dir.h"
+#include "platform/windows_support.h"
 
 namespace bench {
 
 using vozora_test::ForEachEntry;
 using vozora_test::IsFolderEntry;
+using vozora_test::RemoveTree;
 
 std::string FreshFolder(const std::string& name) {
     char temp[MAX_PATH];
@@ -43,17 +45,6 @@ void WriteFiles(const std::string& folder, int count, std::size_t size, const st
                     written == size,
                 "cannot write " + path);
     }
-}
-
-void RemoveTree(const std::string& path) {
-    ForEachEntry(path, [](const std::string& child, const WIN32_FIND_DATAA& entry) {
-        if (IsFolderEntry(entry)) {
-            RemoveTree(child);
-        } else {
-            ::DeleteFileA(child.c_str());
-        }
-    });
-    ::RemoveDirectoryA(path.c_str());
 }
 
 TreeSize MeasureTree(const std::string& root) {

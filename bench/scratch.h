@@ -17,9 +17,6 @@ void MakeFolder(const std::string& path);
 void WriteFiles(const std::string& folder, int count, std::size_t size, const std::string& prefix,
                 const std::string& ext);
 
-// Removes a folder with everything below it.
-void RemoveTree(const std::string& path);
-
 struct TreeSize {
     long files = 0;
     long long bytes = 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
+#include "bench/harness.h"
 #include "suite/varedev.h"
 #include "vozora.h"
 

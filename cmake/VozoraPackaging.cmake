@@ -1,4 +1,8 @@
-# The installed tree as a CMake package, and a zip of it.
+# Two install components, each with a zip of its own: "library" (the
+# default: the DLL, its import library, the header, the CMake package and the
+# probe), which is what a suite installation gets, and "suite" (the stand-in
+# suite DLLs and their import libraries), which only a machine without the
+# suite needs, to run the library at all.
 include(CMakePackageConfigHelpers)
 
 # The header carries the version too; both must say the same.
@@ -9,7 +13,7 @@ endif()
 
 set(VOZORA_CMAKE_DIR lib/cmake/vozora)
 install(FILES include/vozora.h DESTINATION include)
-install(EXPORT vozoraTargets NAMESPACE vozora:: DESTINATION ${VOZORA_CMAKE_DIR})
+install(EXPORT vozoraTargets NAMESPACE vozora:: DESTINATION ${VOZORA_CMAKE_DIR} COMPONENT library)
 configure_package_config_file(cmake/vozoraConfig.cmake.in ${PROJECT_BINARY_DIR}/vozoraConfig.cmake
                               INSTALL_DESTINATION ${VOZORA_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake
@@ -21,7 +25,14 @@ install(FILES README.md DESTINATION .)
 set(CPACK_PACKAGE_NAME vozora)
 set(CPACK_PACKAGE_VENDOR "The vozora developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Common utility library of the suite (Windows x86-64)")
-set(CPACK_SYSTEM_NAME win64)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+# The library's zip is VOZORA_PACKAGE_NAME.zip, the stand-ins'
+# VOZORA_PACKAGE_NAME-suite-stand-ins.zip; both unpack into one folder.
+set(CPACK_PACKAGE_FILE_NAME ${VOZORA_PACKAGE_NAME})
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING IGNORE)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_ARCHIVE_LIBRARY_FILE_NAME ${VOZORA_PACKAGE_NAME})
+set(CPACK_ARCHIVE_SUITE_FILE_NAME ${VOZORA_PACKAGE_NAME}-suite-stand-ins)
 include(CPack)

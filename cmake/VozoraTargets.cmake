@@ -1,12 +1,12 @@
 # Shared build rules for the library, the suite stand-ins and the tests.
+include(cmake/VozoraWarnings.cmake)
 
-# Warnings we hold our own code to.
-add_library(vozora_warnings INTERFACE)
-target_compile_options(vozora_warnings INTERFACE -Wall -Wextra)
-
-# The runtime support libraries go into each module, so the DLLs import only
-# Windows system DLLs, msvcrt and each other.
-set(VOZORA_STATIC_RUNTIME -static)
+# The Windows support header's home: code of any layer includes it as
+# "platform/windows_support.h", and every file of a target sees <windows.h>
+# with the same definitions.
+add_library(vozora_platform INTERFACE)
+target_include_directories(vozora_platform INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(vozora_platform INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
 
 # A VERSIONINFO resource for target, built with the MinGW resource compiler.
 function(vozora_add_version_resource target description)
@@ -25,15 +25,14 @@ function(vozora_add_version_resource target description)
   target_sources(${target} PRIVATE ${rc})
 endfunction()
 
-# A DLL named exactly NAME.dll with the import library NAME.dll.a.
+# A DLL named exactly NAME.dll with the import library NAME.dll.a, built from
+# its lists in cmake/VozoraSources.cmake.
 function(vozora_add_dll name)
-  cmake_parse_arguments(ARG "" "DEFINE;DESCRIPTION" "SOURCES" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "DEFINE;DESCRIPTION" "" ${ARGN})
+  vozora_module_sources(${name} sources)
+  add_library(${name} SHARED ${sources})
   vozora_add_version_resource(${name} "${ARG_DESCRIPTION}")
   set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "")
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINE})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE vozora_warnings)
-  target_link_options(${name} PRIVATE ${VOZORA_STATIC_RUNTIME})
-  install(TARGETS ${name} EXPORT vozoraTargets RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
+  target_link_libraries(${name} PRIVATE vozora_platform vozora_strict_warnings)
 endfunction()

@@ -16,3 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 find_program(VOZORA_WINE NAMES wine wine64 REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VOZORA_WINE})
+
+# The runtime support libraries (libgcc, libstdc++, winpthread) go into each
+# module, so DLLs and programs import only Windows system DLLs, msvcrt and
+# each other; a caller's project built with this file gets the same.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)

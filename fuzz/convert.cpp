@@ -7,7 +7,7 @@
 #include <string>
 
 #include "suite/zavo32.h"
-#include "text.h"
+#include "src/common/text.h"
 #include "vozora.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "text.h"
+#include "src/common/text.h"
 #include "vozora.h"
 
 namespace {

@@ -9,10 +9,15 @@ vozora_ensure_packages
 vozora_build_windows
 vozora_start_wine
 
-bin="${VOZORA_ROOT}/build/windows/bin"
+build_bin="${VOZORA_ROOT}/build/windows/bin"
 demo="${VOZORA_ROOT}/build/demo"
 rm -rf "${demo}"
 mkdir -p "${demo}"
+# Installed as a user would: the library, and the stand-in suite DLLs beside it.
+cmake --install build/windows --prefix "${demo}/vozora" --component library >/dev/null
+cmake --install build/windows --prefix "${demo}/vozora" --component suite >/dev/null
+bin="${demo}/vozora/bin"
+cp "${build_bin}/vozora-demo-caller.exe" "${bin}/"
 cp -r examples/sample-installation "${demo}/installation"
 win() { winepath -w "$1" 2>/dev/null; }
 install_dir="$(win "${demo}/installation")"
@@ -56,7 +61,7 @@ probe file "${install_dir}\\system\\PFDREF"
 probe file "${install_dir}\\missing.txt"
 
 step "Starting programs: one waited for, three detached, then found and counted"
-cp "${bin}/process_helper.exe" "${demo}/unit-sim.exe"
+cp "${build_bin}/process_helper.exe" "${demo}/unit-sim.exe"
 sim="$(win "${demo}/unit-sim.exe")"
 probe launch --wait "${sim}" --sleep 300
 probe launch "${sim}" --sleep 6000 >/dev/null

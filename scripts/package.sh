@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the library and makes a zip of the installed tree.
+# Builds the library and makes its two zips: the library, and the stand-in
+# suite DLLs.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"

@@ -100,32 +100,44 @@ vozora_stop_display() {
   VOZORA_XVFB_PID=
 }
 
-# Creates the prefix on first use and keeps one wineserver for this run.
-vozora_start_wine() {
-  mkdir -p "${VOZORA_ROOT}/build"
+# Creates the prefix on first use, then starts its wineserver (persistent)
+# and the prefix's services, all detached from our output: started later by a
+# test, they would inherit its pipe and keep ctest waiting for ever. Succeeds
+# only when it started the server itself; a server already running is left
+# as it is.
+vozora_prepare_wine() {
+  mkdir -p "$(dirname "${WINEPREFIX}")"
   if [[ ! -f "${WINEPREFIX}/system.reg" ]]; then
     say "creating the Wine prefix ${WINEPREFIX}"
     wineboot --init >/dev/null 2>&1 </dev/null || true
     wineserver -w
   fi
-  wineserver -p >/dev/null 2>&1 </dev/null &
-  vozora_at_exit vozora_stop_wine
-  # Start the prefix's services now, detached from our output: started later
-  # by a test, they would inherit its pipe and keep ctest waiting for ever.
+  local started=1
+  # wineserver puts itself in the background; status 2 means one already runs.
+  wineserver -p >/dev/null 2>&1 </dev/null && started=0
   wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+  return "${started}"
+}
+
+# Keeps one wineserver for this run of a script, stopped when it ends.
+vozora_start_wine() {
+  if vozora_prepare_wine; then
+    vozora_at_exit vozora_stop_wine
+  fi
 }
 
 vozora_stop_wine() {
   wineserver -k >/dev/null 2>&1 || true
 }
 
+# Configures (with any extra cache settings given) and builds one preset.
 vozora_build_windows() {
-  cmake --preset windows >/dev/null
+  cmake --preset windows "$@" >/dev/null
   cmake --build --preset windows
 }
 
 vozora_build_host() {
-  cmake --preset host >/dev/null
+  cmake --preset host "$@" >/dev/null
   cmake --build --preset host
 }
 

@@ -1,4 +1,4 @@
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 // Nothing to set up: the library keeps no state, so thread notifications
 // are switched off and loading always succeeds.

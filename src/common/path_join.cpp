@@ -1,4 +1,4 @@
-#include "path_join.h"
+#include "src/common/path_join.h"
 
 namespace vozora {
 

@@ -2,7 +2,7 @@
 // allocation.
 #include <cstring>
 
-#include "text.h"
+#include "src/common/text.h"
 #include "vozora.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "src/common/text.h"
 
 #include <cstring>
 
@@ -10,11 +10,6 @@ int CompareNoCase(const char* a, const char* b) {
         const int cb = static_cast<unsigned char>(FoldUpper(*b));
         if (ca != cb || ca == 0) return ca - cb;
     }
-}
-
-char* UpperInPlace(char* text) {
-    for (char* p = text; *p != '\0'; ++p) *p = FoldUpper(*p);
-    return text;
 }
 
 bool ContainsNoCase(const char* haystack, const char* needle) {

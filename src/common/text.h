@@ -31,9 +31,6 @@ inline char FoldUpper(char c) {
 // other byte by its value. <0, 0 or >0.
 int CompareNoCase(const char* a, const char* b);
 
-// Upper-cases A-Z in place, like _strupr under the default locale.
-char* UpperInPlace(char* text);
-
 // True when needle occurs in haystack without regard to A-Z case.
 bool ContainsNoCase(const char* haystack, const char* needle);
 

@@ -3,10 +3,11 @@
 #include <cstring>
 
 #include "src/engineering/file_name_part.h"
-#include "src/locations/joined_path.h"
+#include "src/common/path_join.h"
+#include "src/common/path_limits.h"
 #include "suite/divo32.h"
 #include "suite/zavo32.h"
-#include "text.h"
+#include "src/common/text.h"
 #include "vozora.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "point_text.h"
+#include "src/engineering/point_text.h"
 #include "vozora.h"
 
 CekPoint::CekPoint(int initialX, int initialY, int initialZ) {

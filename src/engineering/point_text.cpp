@@ -1,4 +1,4 @@
-#include "point_text.h"
+#include "src/engineering/point_text.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Hands each complete key/value pair of two position-paired lists to a slot.
 #include "suite/varedev.h"
-#include "text.h"
+#include "src/common/text.h"
 #include "vozora.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Where a stream connection sits on a unit, from its name alone.
-#include "stream_tables.h"
+#include "src/engineering/stream_tables.h"
 #include "vozora.h"
 
 using vozora::IsStreamAt;

@@ -1,8 +1,8 @@
-#include "stream_tables.h"
+#include "src/engineering/stream_tables.h"
 
 #include <cstddef>
 
-#include "text.h"
+#include "src/common/text.h"
 
 namespace vozora {
 namespace {

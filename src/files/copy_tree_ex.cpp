@@ -3,11 +3,12 @@
 
 #include <cstring>
 
-#include "criteria_list.h"
-#include "path_text.h"
-#include "text.h"
+#include "src/files/criteria_list.h"
+#include "src/common/path_join.h"
+#include "src/common/path_limits.h"
+#include "src/common/text.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace {
 

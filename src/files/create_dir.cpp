@@ -1,10 +1,11 @@
 // Creates a directory, making the missing folders above it first.
 #include <io.h>
 
-#include "path_text.h"
-#include "text.h"
+#include "src/common/path_limits.h"
+#include "src/files/parent_dir.h"
+#include "src/common/text.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 int CekFileLib::CreateDir(const char* path) {
     if (path == nullptr) return 0;
@@ -16,7 +17,7 @@ int CekFileLib::CreateDir(const char* path) {
     if (::GetLastError() != ERROR_PATH_NOT_FOUND) return 0;
     char parent[vozora::kPathCapacity];
     const unsigned long length = GetParentDir(path, parent, sizeof parent);
-    if (length == 0 || length == vozora::kNoParentDir) return 0;
+    if (length == 0 || length == vozora::kUnusableArguments) return 0;
     if (CreateDir(parent) == 0) return 0;
     return ::CreateDirectoryA(path, nullptr) ? 1 : 0;
 }

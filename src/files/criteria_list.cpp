@@ -1,8 +1,8 @@
-#include "criteria_list.h"
+#include "src/files/criteria_list.h"
 
 #include <cstring>
 
-#include "path_text.h"
+#include "src/common/path_limits.h"
 #include "vozora.h"
 
 namespace vozora {

@@ -28,9 +28,9 @@ constexpr long long kLargestLength = 0xFFFFFFFFll;
 
 }  // namespace
 
-CekFile::CekFile(const char* name) {
+CekFile::CekFile(const char* fileName) {
     Init();
-    SetFileName(name);
+    SetFileName(fileName);
 }
 
 // Its own copy of the name: a shared pointer would be released twice.

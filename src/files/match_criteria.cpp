@@ -1,7 +1,7 @@
 // Wildcard matching in one forward scan: a star ends at the first occurrence
 // of the next literal and never goes back. Free of <windows.h>.
-#include "path_text.h"
-#include "text.h"
+#include "src/common/path_limits.h"
+#include "src/common/text.h"
 #include "vozora.h"
 
 namespace {

@@ -2,15 +2,16 @@
 // <windows.h>.
 #include <cstring>
 
-#include "path_text.h"
-#include "text.h"
+#include "src/common/path_limits.h"
+#include "src/files/parent_dir.h"
+#include "src/common/text.h"
 #include "vozora.h"
 
 unsigned long CekFileLib::GetParentDir(const char* path, char* buffer, unsigned long capacity) {
-    if (path == nullptr || *path == '\0' || buffer == nullptr || capacity == 0) return vozora::kNoParentDir;
+    if (path == nullptr || *path == '\0' || buffer == nullptr || capacity == 0) return vozora::kUnusableArguments;
     char work[vozora::kPathCapacity];
     // A path that does not fit is refused rather than cut to a different parent.
-    if (!vozora::CopyIfFits(work, sizeof work, path)) return vozora::kNoParentDir;
+    if (!vozora::CopyIfFits(work, sizeof work, path)) return vozora::kUnusableArguments;
     CekStringLib::TrimRight(work, '\\');
     char* last = std::strrchr(work, '\\');
     if (last == nullptr) return 0;

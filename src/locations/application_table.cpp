@@ -1,6 +1,6 @@
 #include "src/locations/application_table.h"
 
-#include "text.h"
+#include "src/common/text.h"
 
 namespace vozora {
 

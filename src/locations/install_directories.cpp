@@ -1,7 +1,7 @@
 // The installation's directories, read anew at every call.
 #include <cstring>
 
-#include "src/locations/joined_path.h"
+#include "src/common/path_limits.h"
 #include "suite/vezuvo.h"
 #include "vozora.h"
 

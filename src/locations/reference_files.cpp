@@ -1,8 +1,9 @@
 // Reference files: fixed names in the installation's directories.
 #include <cstring>
 
-#include "src/locations/joined_path.h"
-#include "text.h"
+#include "src/common/path_join.h"
+#include "src/common/path_limits.h"
+#include "src/common/text.h"
 #include "vozora.h"
 
 namespace {

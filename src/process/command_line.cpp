@@ -1,9 +1,9 @@
-#include "command_line.h"
+#include "src/process/command_line.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "text.h"
+#include "src/common/text.h"
 
 namespace vozora {
 

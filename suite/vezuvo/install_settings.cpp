@@ -1,7 +1,7 @@
 #include <cstring>
 #include <vector>
 
-#include "src/common/windows_support.h"
+#include "platform/windows_support.h"
 #include "suite/vezuvo.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <string>
 
-#include "src/common/windows_support.h"
+#include "platform/windows_support.h"
 #include "suite/zavo32.h"
 
 namespace {

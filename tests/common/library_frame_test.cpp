@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace {
 

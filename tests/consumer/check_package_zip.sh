@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# The zip that cpack makes holds everything a user installs.
-# Usage: check_package_zip.sh BUILD_DIR VERSION
+# The zips that cpack makes: the library's holds everything a caller installs
+# and no stand-in suite DLL (it would overwrite the suite's own); the
+# stand-ins' holds the four of them. Both unpack into one folder.
+# Usage: check_package_zip.sh BUILD_DIR PACKAGE_NAME
 set -euo pipefail
-build_dir="$1" version="$2"
+build_dir="$1" name="$2"
+rm -rf "${build_dir}/package"
 (cd "${build_dir}" && cpack -G ZIP --config CPackConfig.cmake >/dev/null)
-zip="${build_dir}/package/vozora-${version}-win64.zip"
-listing="$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "${zip}")"
-missing=0
-for file in bin/vozora.dll bin/Zavo32.dll bin/vezuvo.dll bin/Varedev.dll bin/divo32.dll bin/vozora-probe.exe \
-            lib/vozora.dll.a lib/Zavo32.dll.a lib/vezuvo.dll.a lib/Varedev.dll.a lib/divo32.dll.a \
-            include/vozora.h lib/cmake/vozora/vozoraConfig.cmake lib/cmake/vozora/vozoraConfigVersion.cmake \
-            lib/cmake/vozora/vozoraTargets.cmake README.md; do
-  if ! grep -q -x "vozora-${version}-win64/${file}" <<<"${listing}"; then
-    echo "missing from ${zip}: ${file}" >&2
-    missing=1
-  fi
-done
-exit "${missing}"
+status=0
+listing() { (cd "${build_dir}/package" && cmake -E tar tf "$1"); }
+expect() {
+  local zip="$1" present="$2" file
+  shift 2
+  local files
+  files="$(listing "${zip}")"
+  for file in "$@"; do
+    if grep -q -i -x "${name}/${file}" <<<"${files}"; then
+      [[ "${present}" == yes ]] && continue
+      echo "${zip} must not hold ${file}" >&2
+    else
+      [[ "${present}" == no ]] && continue
+      echo "missing from ${zip}: ${file}" >&2
+    fi
+    status=1
+  done
+}
+stand_ins=(bin/Zavo32.dll bin/vezuvo.dll bin/Varedev.dll bin/divo32.dll
+           lib/Zavo32.dll.a lib/vezuvo.dll.a lib/Varedev.dll.a lib/divo32.dll.a)
+expect "${name}.zip" yes bin/vozora.dll bin/vozora-probe.exe lib/vozora.dll.a include/vozora.h \
+       lib/cmake/vozora/vozoraConfig.cmake lib/cmake/vozora/vozoraConfigVersion.cmake \
+       lib/cmake/vozora/vozoraTargets.cmake README.md
+expect "${name}.zip" no "${stand_ins[@]}"
+expect "${name}-suite-stand-ins.zip" yes "${stand_ins[@]}"
+expect "${name}-suite-stand-ins.zip" no bin/vozora.dll lib/vozora.dll.a
+# Nothing but the DLL, its import library and the package may name a stand-in.
+if listing "${name}.zip" | grep -i -E 'zavo32|vezuvo|varedev|divo32'; then
+  echo "${name}.zip holds files of the stand-ins (above)" >&2
+  status=1
+fi
+exit "${status}"

@@ -3,15 +3,15 @@
 #include <cstring>
 #include <string>
 
-#include "support/guarded_output.h"
-#include "support/installation_settings.h"
+#include "tests/support/guarded_buffers.h"
+#include "tests/support/installation_settings.h"
 #include "suite/divo32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
 
 namespace {
 
-using vozora_test::GuardedOutput;
+using vozora_test::GuardedBuffer;
 using vozora_test::InstallationSettings;
 using vozora_test::TempDir;
 
@@ -48,8 +48,8 @@ TEST_F(DrawingReferences, InfoNamesTheKindsFileAndCompdef) {
         const char* file;
     } kinds[] = {{EK_DWG_PFD, "PFDREF"}, {EK_DWG_PID, "PNIDFREF"}};
     for (const auto& k : kinds) {
-        GuardedOutput file;
-        GuardedOutput object;
+        GuardedBuffer file;
+        GuardedBuffer object;
         EXPECT_EQ(CekDrawingRef::GetRefInfo(k.kind, file.get(), object.get()), 1);
         EXPECT_EQ(file.Text(), Path(k.file));
         EXPECT_EQ(object.Text(), "Compdef");
@@ -59,13 +59,13 @@ TEST_F(DrawingReferences, InfoNamesTheKindsFileAndCompdef) {
 TEST_F(DrawingReferences, InfoRefusesOtherKindsAndNullBuffers) {
     for (int kind : {0, 3, -1}) {
         SCOPED_TRACE(kind);
-        GuardedOutput file;
-        GuardedOutput object;
+        GuardedBuffer file;
+        GuardedBuffer object;
         EXPECT_EQ(CekDrawingRef::GetRefInfo(static_cast<EK_DWG_TYPE>(kind), file.get(), object.get()), 0);
         EXPECT_TRUE(file.Untouched());
         EXPECT_TRUE(object.Untouched());
     }
-    GuardedOutput output;
+    GuardedBuffer output;
     EXPECT_EQ(CekDrawingRef::GetRefInfo(EK_DWG_PFD, nullptr, output.get()), 0);
     EXPECT_EQ(CekDrawingRef::GetRefInfo(EK_DWG_PFD, output.get(), nullptr), 0);
     EXPECT_TRUE(output.Untouched());
@@ -73,12 +73,12 @@ TEST_F(DrawingReferences, InfoRefusesOtherKindsAndNullBuffers) {
 
 TEST_F(DrawingReferences, InfoRefusesAReferencePathOver511Characters) {
     settings_.Set("SystemCacheDir", std::string(505, 's'));
-    GuardedOutput file;
-    GuardedOutput object;
+    GuardedBuffer file;
+    GuardedBuffer object;
     EXPECT_EQ(CekDrawingRef::GetRefInfo(EK_DWG_PFD, file.get(), object.get()), 0);
     EXPECT_TRUE(file.Untouched());
     EXPECT_TRUE(object.Untouched());
-    GuardedOutput value;
+    GuardedBuffer value;
     EXPECT_EQ(CekDrawingRef::GetRefObject(EK_DWG_PFD, "P-101", value.get()), 0);
     EXPECT_TRUE(value.Untouched());
 }
@@ -99,7 +99,7 @@ TEST_F(DrawingReferences, ObjectLooksTheTrimmedKeyUpInTheKindsFile) {
     for (const auto& f : found) {
         SCOPED_TRACE(f.key);
         const std::string callersKey = f.key;
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(CekDrawingRef::GetRefObject(f.kind, callersKey.c_str(), output.get()), 1);
         EXPECT_EQ(output.Text(), f.value);
         EXPECT_TRUE(output.GuardIntact());
@@ -110,7 +110,7 @@ TEST_F(DrawingReferences, ObjectLooksTheTrimmedKeyUpInTheKindsFile) {
 TEST_F(DrawingReferences, ObjectPassesTheStoresMissesThrough) {
     for (const char* key : {"P-102", " P-101", "Q-1", "", "missing"}) {
         SCOPED_TRACE(key);
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(CekDrawingRef::GetRefObject(EK_DWG_PFD, key, output.get()), 0);
         EXPECT_TRUE(output.Untouched());
     }
@@ -119,7 +119,7 @@ TEST_F(DrawingReferences, ObjectPassesTheStoresMissesThrough) {
 TEST_F(DrawingReferences, ObjectReturnsMinusOneForAMissingFileUnchanged) {
     TempDir empty;
     settings_.Set("SystemCacheDir", empty.path());
-    GuardedOutput output;
+    GuardedBuffer output;
     EXPECT_EQ(CekDrawingRef::GetRefObject(EK_DWG_PID, "P-101", output.get()), -1);
     EXPECT_TRUE(output.Untouched());
 }
@@ -127,7 +127,7 @@ TEST_F(DrawingReferences, ObjectReturnsMinusOneForAMissingFileUnchanged) {
 TEST_F(DrawingReferences, ObjectClosesTheFileOnEveryPath) {
     for (const char* key : {"P-101", "missing"}) {
         SCOPED_TRACE(key);
-        GuardedOutput output;
+        GuardedBuffer output;
         CekDrawingRef::GetRefObject(EK_DWG_PFD, key, output.get());
         EXPECT_EQ(LookupDirect(Path("PFDREF")), -1);
 
@@ -144,11 +144,11 @@ TEST_F(DrawingReferences, ObjectRefusesBadArgumentsBeforeTheStore) {
     ASSERT_EQ(_ek_ld_31(Path("PFDREF").c_str()), 1);
     for (int kind : {0, 3, -1}) {
         SCOPED_TRACE(kind);
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(CekDrawingRef::GetRefObject(static_cast<EK_DWG_TYPE>(kind), "P-101", output.get()), 0);
         EXPECT_TRUE(output.Untouched());
     }
-    GuardedOutput output;
+    GuardedBuffer output;
     EXPECT_EQ(CekDrawingRef::GetRefObject(EK_DWG_PFD, nullptr, output.get()), 0);
     EXPECT_EQ(CekDrawingRef::GetRefObject(EK_DWG_PFD, "P-101", nullptr), 0);
     EXPECT_TRUE(output.Untouched());
@@ -159,12 +159,12 @@ TEST_F(DrawingReferences, ObjectRefusesBadArgumentsBeforeTheStore) {
 
 TEST_F(DrawingReferences, ObjectTakesKeysOfAtMost511Characters) {
     const std::string longest = "P-101" + std::string(506, ' ');
-    GuardedOutput fits;
+    GuardedBuffer fits;
     EXPECT_EQ(CekDrawingRef::GetRefObject(EK_DWG_PFD, longest.c_str(), fits.get()), 1);
     EXPECT_EQ(fits.Text(), "pump in the flow diagram");
 
     const std::string tooLong = longest + " ";
-    GuardedOutput refused;
+    GuardedBuffer refused;
     EXPECT_EQ(CekDrawingRef::GetRefObject(EK_DWG_PFD, tooLong.c_str(), refused.get()), 0);
     EXPECT_TRUE(refused.Untouched());
 }
@@ -187,7 +187,7 @@ TEST_F(ComponentFiles, NameTheComponentsFileInTheDefinitionDirectory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.component);
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(CekDrawingRef::GetRefCompFile(c.component, output.get()), 1);
         EXPECT_EQ(output.Text(), c.file);
     }
@@ -197,7 +197,7 @@ TEST_F(ComponentFiles, RefuseAnEmptyFileNamePart) {
     settings_.Set("ComponentsDir", "C:\\Comp");
     for (const char* component : {"C:\\dwg\\", ".dwg", "C:\\dwg\\.dwg", "C:", "C:.dwg", "", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(component ? component : "null");
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(CekDrawingRef::GetRefCompFile(component, output.get()), 0);
         EXPECT_TRUE(output.Untouched());
     }
@@ -205,45 +205,45 @@ TEST_F(ComponentFiles, RefuseAnEmptyFileNamePart) {
 }
 
 TEST_F(ComponentFiles, UseTheDirectoryUnchangedAndFailWithoutIt) {
-    GuardedOutput unset;
+    GuardedBuffer unset;
     EXPECT_EQ(CekDrawingRef::GetRefCompFile("P-101.dwg", unset.get()), 0);
     EXPECT_TRUE(unset.Untouched());
 
     settings_.Set("ComponentsDir", "C:\\Comp\\");
-    GuardedOutput doubled;
+    GuardedBuffer doubled;
     EXPECT_EQ(CekDrawingRef::GetRefCompFile("P-101.dwg", doubled.get()), 1);
     EXPECT_EQ(doubled.Text(), "C:\\Comp\\\\P-101");
 }
 
 TEST_F(ComponentFiles, RefuseOverLongPathsBeforeWriting) {
     settings_.Set("ComponentsDir", std::string(500, 'c'));
-    GuardedOutput exact;
+    GuardedBuffer exact;
     EXPECT_EQ(CekDrawingRef::GetRefCompFile("0123456789.dwg", exact.get()), 1);
     EXPECT_EQ(exact.Text(), std::string(500, 'c') + "\\0123456789");
     EXPECT_TRUE(exact.GuardIntact());
 
-    GuardedOutput composedTooLong;
+    GuardedBuffer composedTooLong;
     EXPECT_EQ(CekDrawingRef::GetRefCompFile("0123456789A.dwg", composedTooLong.get()), 0);
     EXPECT_TRUE(composedTooLong.Untouched());
 
     settings_.Set("ComponentsDir", "C:\\Comp");
     const std::string longestArgument = std::string(507, 'd') + "\\P-1";
-    GuardedOutput fits;
+    GuardedBuffer fits;
     EXPECT_EQ(CekDrawingRef::GetRefCompFile(longestArgument.c_str(), fits.get()), 1);
     EXPECT_EQ(fits.Text(), "C:\\Comp\\P-1");
     const std::string tooLongArgument = "d" + longestArgument;
-    GuardedOutput refused;
+    GuardedBuffer refused;
     EXPECT_EQ(CekDrawingRef::GetRefCompFile(tooLongArgument.c_str(), refused.get()), 0);
     EXPECT_TRUE(refused.Untouched());
 }
 
 TEST(ComponentObjectName, IsTheSameForEveryNamedComponent) {
     for (const char* component : {"P-101", "C:\\dwg\\P-101.dwg", " "}) {
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(CekDrawingRef::GetRefCompObjectName(component, output.get()), 1);
         EXPECT_EQ(output.Text(), "__$COMPONENT_PROPERTIES_");
     }
-    GuardedOutput output;
+    GuardedBuffer output;
     EXPECT_EQ(CekDrawingRef::GetRefCompObjectName("", output.get()), 0);
     EXPECT_EQ(CekDrawingRef::GetRefCompObjectName(nullptr, output.get()), 0);
     EXPECT_TRUE(output.Untouched());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "files/tree_support.h"
-#include "support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace {
 

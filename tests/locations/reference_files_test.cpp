@@ -3,13 +3,13 @@
 #include <climits>
 #include <string>
 
-#include "support/guarded_output.h"
-#include "support/installation_settings.h"
+#include "tests/support/guarded_buffers.h"
+#include "tests/support/installation_settings.h"
 #include "vozora.h"
 
 namespace {
 
-using vozora_test::GuardedOutput;
+using vozora_test::GuardedBuffer;
 using vozora_test::InstallationSettings;
 
 struct ReferenceGetter {
@@ -42,7 +42,7 @@ TEST_P(ReferenceFiles, JoinTheDirectoryAndTheFileNameWithOneBackslash) {
     const ReferenceGetter& getter = GetParam();
     for (const std::string directory : {"C:\\Suite", "C:\\Suite\\", "relative dir"}) {
         settings_.Set(getter.setting, directory);
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(getter.get(output.get()), 1);
         EXPECT_EQ(output.Text(), directory + "\\" + getter.fileName);
     }
@@ -50,7 +50,7 @@ TEST_P(ReferenceFiles, JoinTheDirectoryAndTheFileNameWithOneBackslash) {
 
 TEST_P(ReferenceFiles, FollowTheirDirectoryWhenItIsUnset) {
     const ReferenceGetter& getter = GetParam();
-    GuardedOutput output;
+    GuardedBuffer output;
     if (getter.unsetSucceeds) {
         EXPECT_EQ(getter.get(output.get()), 1);
         EXPECT_EQ(output.Text(), std::string("\\") + getter.fileName);
@@ -65,14 +65,14 @@ TEST_P(ReferenceFiles, RefuseAPathOver511Characters) {
     const std::size_t longest = 511 - 1 - std::string(getter.fileName).size();
     const std::string fits(longest, 'd');
     settings_.Set(getter.setting, fits);
-    GuardedOutput exact;
+    GuardedBuffer exact;
     EXPECT_EQ(getter.get(exact.get()), 1);
     EXPECT_EQ(exact.Text(), fits + "\\" + getter.fileName);
     EXPECT_TRUE(exact.GuardIntact());
 
     for (const std::size_t length : {longest + 1, std::size_t{511}}) {
         settings_.Set(getter.setting, std::string(length, 'd'));
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(getter.get(output.get()), 0);
         EXPECT_TRUE(output.Untouched());
     }
@@ -96,7 +96,7 @@ TEST(DrawingRefFile, OnlyKindTwoIsThePipingDiagram) {
                  {3, "C:\\Sys\\PFDREF"}, {-1, "C:\\Sys\\PFDREF"},    {INT_MIN, "C:\\Sys\\PFDREF"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(CekAppFiles::GetDrawingRefFile(static_cast<EK_DWG_TYPE>(c.kind), output.get()), 1);
         EXPECT_EQ(output.Text(), c.path);
     }
@@ -104,12 +104,12 @@ TEST(DrawingRefFile, OnlyKindTwoIsThePipingDiagram) {
 
 TEST(StdTextFile, IsTheBareNameWhateverTheSettings) {
     InstallationSettings settings;
-    GuardedOutput unset;
+    GuardedBuffer unset;
     EXPECT_EQ(CekAppFiles::GetStdTextFile(unset.get()), 1);
     EXPECT_EQ(unset.Text(), "STD.STD");
     for (const char* setting : {"SystemCacheDir", "SourceDir", "TemplatesDir", "WorkingDir", "ComponentsDir"})
         settings.Set(setting, "C:\\Set");
-    GuardedOutput set;
+    GuardedBuffer set;
     EXPECT_EQ(CekAppFiles::GetStdTextFile(set.get()), 1);
     EXPECT_EQ(set.Text(), "STD.STD");
     EXPECT_EQ(CekAppFiles::GetStdTextFile(nullptr), 0);
@@ -118,7 +118,7 @@ TEST(StdTextFile, IsTheBareNameWhateverTheSettings) {
 class CustomXFile : public ::testing::Test {
 protected:
     std::string Get(const char* appName, int expectedResult = 1) {
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(CekAppFiles::GetCustomXFile(appName, output.get()), expectedResult);
         EXPECT_TRUE(output.GuardIntact());
         if (expectedResult == 0) {

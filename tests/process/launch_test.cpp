@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "include/vozora.h"
-#include "process/helper_processes.h"
+#include "vozora.h"
+#include "tests/support/helper_processes.h"
 
 namespace {
 
-using process_test::CopyHelper;
-using process_test::Launch;
-using process_test::OwnedProcess;
-using process_test::ReadLaunches;
-using process_test::WaitForLaunches;
+using vozora_test::CopyHelper;
+using vozora_test::Launch;
+using vozora_test::OwnedProcess;
+using vozora_test::ReadLaunches;
+using vozora_test::WaitForLaunches;
 using vozora_test::TempDir;
 
 // Starts program with either operation; true when it was started. A
@@ -118,8 +118,8 @@ TEST(LaunchStartupInfo, ShowValueIsOredWithShowNotAssigned) {
     for (const auto& c : cases) {
         SCOPED_TRACE("caller show value " + std::to_string(c.callerShow));
         OwnedProcess relay = OwnedProcess::Start(
-            process_test::HelperPath(),
-            "--relay-wait \"" + process_test::VozoraPath() + "\" \"" + program + "\" \"--exit 0\"", c.callerShow);
+            vozora_test::HelperPath(),
+            "--relay-wait \"" + vozora_test::VozoraPath() + "\" \"" + program + "\" \"--exit 0\"", c.callerShow);
         unsigned long relayResult = 0;
         ASSERT_TRUE(relay.Wait(10000, &relayResult));
         EXPECT_EQ(relayResult, 1u);

@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "files/tree_support.h"
-#include "process/helper_processes.h"
-#include "reliability/guarded_buffers.h"
-#include "reliability/sized_text.h"
+#include "tests/support/tree_inspection.h"
+#include "tests/support/helper_processes.h"
+#include "tests/support/guarded_buffers.h"
+#include "tests/support/sized_text.h"
 #include "suite/varedev.h"
-#include "support/installation_settings.h"
-#include "support/temp_dir.h"
+#include "tests/support/installation_settings.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
 
 namespace {
 
-using reliability_test::GuardedBuffers;
-using reliability_test::Sized;
+using vozora_test::GuardedBuffers;
+using vozora_test::Sized;
 using vozora_test::TempDir;
 using vozora_test::TreeBelow;
 
@@ -352,19 +352,19 @@ Outcome UpdateListsWith(std::size_t keyLength, std::size_t valueLength) {
 // Program path and arguments of length characters together; the helper
 // records the command line it was started with.
 Outcome LaunchWithLength(Scene& scene, std::size_t length, bool wait) {
-    const std::string program = process_test::CopyHelper(scene.temp, "launch\\helper.exe");
+    const std::string program = vozora_test::CopyHelper(scene.temp, "launch\\helper.exe");
     const std::string arguments = Sized("--exit 0 ", length - program.size(), 'x');
     long long result = 0;
     if (wait) {
         result = CekAppUtils::LaunchProcessWait(program.c_str(), arguments.c_str()) != 0 ? 1 : 0;
     } else {
         const unsigned long id = CekAppUtils::LaunchProcess(program.c_str(), arguments.c_str());
-        process_test::OwnedProcess child(id);
+        vozora_test::OwnedProcess child(id);
         if (id != 0) child.Wait(10000);
         result = id != 0 ? 1 : 0;
     }
-    const std::vector<process_test::Launch> launches =
-        result != 0 ? process_test::WaitForLaunches(program, 1) : process_test::ReadLaunches(program);
+    const std::vector<vozora_test::Launch> launches =
+        result != 0 ? vozora_test::WaitForLaunches(program, 1) : vozora_test::ReadLaunches(program);
     std::string effect = "not started";
     if (!launches.empty())
         effect = launches.size() == 1 && launches[0].commandLine == "\"" + program + "\" " + arguments
@@ -375,7 +375,7 @@ Outcome LaunchWithLength(Scene& scene, std::size_t length, bool wait) {
 }
 
 Outcome OwnPathIntoCapacity(Scene&, std::size_t capacity, GuardedBuffers& buffers) {
-    const std::string path = process_test::BinDir() + "\\test_reliability.exe";
+    const std::string path = vozora_test::BinDir() + "\\test_reliability.exe";
     char* out = buffers.Make(capacity);
     const int result = CekAppUtils::GetProcessPath(::GetCurrentProcessId(), out, static_cast<unsigned long>(capacity));
     const std::string text = buffers.Text(out);
@@ -388,12 +388,12 @@ Outcome OwnPathIntoCapacity(Scene&, std::size_t capacity, GuardedBuffers& buffer
 // many instances are counted.
 Outcome FindHelperAtPathOfLength(Scene& scene, std::size_t length, GuardedBuffers&) {
     std::string program = Sized(scene.temp.path() + "\\", length, 'p', "\\helper.exe");
-    std::optional<process_test::OwnedProcess> helper;
+    std::optional<vozora_test::OwnedProcess> helper;
     if (length <= 260) {
-        program = process_test::CopyHelper(scene.temp, program.substr(scene.temp.path().size() + 1));
+        program = vozora_test::CopyHelper(scene.temp, program.substr(scene.temp.path().size() + 1));
         try {
-            helper.emplace(process_test::OwnedProcess::Start(program, "--sleep 20000"));
-            process_test::WaitForLaunches(program, 1);
+            helper.emplace(vozora_test::OwnedProcess::Start(program, "--sleep 20000"));
+            vozora_test::WaitForLaunches(program, 1);
         } catch (const std::runtime_error&) {
             // Too long for the system to start: nothing runs from it.
         }
@@ -407,7 +407,7 @@ Outcome FindHelperAtPathOfLength(Scene& scene, std::size_t length, GuardedBuffer
 }
 
 std::vector<GuardRow> GuardTable() {
-    const std::size_t ownPath = (process_test::BinDir() + "\\test_reliability.exe").size();
+    const std::size_t ownPath = (vozora_test::BinDir() + "\\test_reliability.exe").size();
     return {
         {"CekStringLib::APIConvertToDouble", "text length", 50,
          {{1, "7"}, {1, "7"}, {0, "untouched"}, {0, "untouched"}},

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "process/helper_processes.h"
-#include "reliability/resource_counts.h"
-#include "reliability/workload.h"
+#include "tests/support/helper_processes.h"
+#include "tests/reliability/resource_counts.h"
+#include "tests/reliability/workload.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace {
 
-using reliability_test::Describe;
-using reliability_test::MeasureResources;
-using reliability_test::ResourceCounts;
+using vozora_test::Describe;
+using vozora_test::MeasureResources;
+using vozora_test::ResourceCounts;
 
 // The measures must move when something is left behind, or a clean run
 // would prove nothing.
@@ -51,18 +51,18 @@ constexpr int kRounds = 400;
 constexpr int kLaunches = 20;
 
 TEST(Leaks, RepeatedCallsLeaveNothingBehind) {
-    const reliability_test::Workload workload;
+    const vozora_test::Workload workload;
     const std::string scratch = workload.MakeScratch("leaks");
-    std::vector<const reliability_test::Operation*> acquiring;
-    for (const reliability_test::Operation& operation : workload.operations()) {
+    std::vector<const vozora_test::Operation*> acquiring;
+    for (const vozora_test::Operation& operation : workload.operations()) {
         if (operation.acquires) acquiring.push_back(&operation);
     }
     const auto round = [&] {
-        for (const reliability_test::Operation* operation : acquiring) operation->run(scratch);
+        for (const vozora_test::Operation* operation : acquiring) operation->run(scratch);
     };
     // Warm up first: the runtime and the system set some things up once.
     for (int i = 0; i < 3; ++i) round();
-    const std::string helper = process_test::HelperPath();
+    const std::string helper = vozora_test::HelperPath();
     CekAppUtils::LaunchProcessWait(helper.c_str(), "--exit 0");
 
     const auto started = std::chrono::steady_clock::now();
@@ -74,7 +74,7 @@ TEST(Leaks, RepeatedCallsLeaveNothingBehind) {
     }
     for (int i = 0; i < kLaunches; ++i) {
         EXPECT_NE(CekAppUtils::LaunchProcessWait(helper.c_str(), "--exit 0"), 0);
-        process_test::OwnedProcess child(CekAppUtils::LaunchProcess(helper.c_str(), "--exit 0"));
+        vozora_test::OwnedProcess child(CekAppUtils::LaunchProcess(helper.c_str(), "--exit 0"));
         child.Wait(10000);
         calls += 2;
     }

@@ -1,6 +1,6 @@
-#include "reliability/resource_counts.h"
+#include "tests/reliability/resource_counts.h"
 
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 #include <psapi.h>
 #include <winternl.h>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace reliability_test {
+namespace vozora_test {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::string Describe(const ResourceCounts& counts) {
     return text;
 }
 
-}  // namespace reliability_test
+}  // namespace vozora_test

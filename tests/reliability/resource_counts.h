@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace reliability_test {
+namespace vozora_test {
 
 struct ResourceCounts {
     // Open kernel handles. Wine's GetProcessHandleCount answers 0 and the
@@ -24,6 +24,6 @@ ResourceCounts MeasureResources();
 
 std::string Describe(const ResourceCounts& counts);
 
-}  // namespace reliability_test
+}  // namespace vozora_test
 
 #endif  // VOZORA_TESTS_RELIABILITY_RESOURCE_COUNTS_H

@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "reliability/workload.h"
+#include "tests/reliability/workload.h"
 
 namespace {
 
-using reliability_test::Operation;
-using reliability_test::Workload;
+using vozora_test::Operation;
+using vozora_test::Workload;
 
 constexpr int kThreads = 16;
 constexpr int kCallsPerThread = 2000;

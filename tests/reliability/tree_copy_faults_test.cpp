@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "files/tree_support.h"
-#include "support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
+#include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace {
 

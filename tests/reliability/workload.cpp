@@ -1,16 +1,16 @@
-#include "reliability/workload.h"
+#include "tests/reliability/workload.h"
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
-#include "files/tree_support.h"
-#include "process/helper_processes.h"
+#include "tests/support/tree_inspection.h"
+#include "tests/support/helper_processes.h"
 #include "suite/varedev.h"
 #include "vozora.h"
 
-namespace reliability_test {
+namespace vozora_test {
 
 namespace {
 
@@ -211,7 +211,7 @@ void Workload::AddPureCalls() {
 }
 
 void Workload::AddProcessCalls() {
-    const std::string self = process_test::BinDir() + "\\test_reliability.exe";
+    const std::string self = vozora_test::BinDir() + "\\test_reliability.exe";
     const unsigned long id = ::GetCurrentProcessId();
     operations_.push_back({"find this program", true, [self, id](const std::string&) {
                                const unsigned long found = CekAppUtils::FindProcessId(self.c_str());
@@ -354,4 +354,4 @@ void Workload::AddLocationCalls() {
                            }});
 }
 
-}  // namespace reliability_test
+}  // namespace vozora_test

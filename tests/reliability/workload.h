@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/installation_settings.h"
-#include "support/temp_dir.h"
+#include "tests/support/installation_settings.h"
+#include "tests/support/temp_dir.h"
 
-namespace reliability_test {
+namespace vozora_test {
 
 struct Operation {
     std::string name;
@@ -48,6 +48,6 @@ private:
 // Every file and folder below root with the content of each file.
 std::string DescribeTree(const std::string& root);
 
-}  // namespace reliability_test
+}  // namespace vozora_test
 
 #endif  // VOZORA_TESTS_RELIABILITY_WORKLOAD_H

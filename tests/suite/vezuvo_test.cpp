@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "support/installation_settings.h"
+#include "tests/support/installation_settings.h"
 #include "suite/vezuvo.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "suite/varedev.h"
 #include "suite/zavo32.h"
 

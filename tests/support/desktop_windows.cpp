@@ -1,4 +1,4 @@
-#include "support/desktop_windows.h"
+#include "tests/support/desktop_windows.h"
 
 namespace vozora_test {
 

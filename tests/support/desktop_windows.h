@@ -1,11 +1,11 @@
 // Top-level windows of the tests and their helper programs, and the
 // foreground window as the desktop reports it.
-#ifndef VOZORA_TESTS_DESKTOP_WINDOWS_H
-#define VOZORA_TESTS_DESKTOP_WINDOWS_H
+#ifndef VOZORA_TESTS_SUPPORT_DESKTOP_WINDOWS_H
+#define VOZORA_TESTS_SUPPORT_DESKTOP_WINDOWS_H
 
 #include <string>
 
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace vozora_test {
 
@@ -38,4 +38,4 @@ HWND WaitForWindow(const std::string& title);
 
 }  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_DESKTOP_WINDOWS_H
+#endif  // VOZORA_TESTS_SUPPORT_DESKTOP_WINDOWS_H

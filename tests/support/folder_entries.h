@@ -1,11 +1,11 @@
 // Visiting the entries of one folder, for the tests' and benchmarks' own
 // file checks.
-#ifndef VOZORA_TESTS_FOLDER_ENTRIES_H
-#define VOZORA_TESTS_FOLDER_ENTRIES_H
+#ifndef VOZORA_TESTS_SUPPORT_FOLDER_ENTRIES_H
+#define VOZORA_TESTS_SUPPORT_FOLDER_ENTRIES_H
 
 #include <string>
 
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace vozora_test {
 
@@ -27,4 +27,4 @@ inline bool IsFolderEntry(const WIN32_FIND_DATAA& entry) {
 
 }  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_FOLDER_ENTRIES_H
+#endif  // VOZORA_TESTS_SUPPORT_FOLDER_ENTRIES_H

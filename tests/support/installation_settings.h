@@ -1,12 +1,12 @@
 // The installation's settings in the real registry of the Wine prefix,
 // removed when a test starts and again when it ends.
-#ifndef VOZORA_TESTS_INSTALLATION_SETTINGS_H
-#define VOZORA_TESTS_INSTALLATION_SETTINGS_H
+#ifndef VOZORA_TESTS_SUPPORT_INSTALLATION_SETTINGS_H
+#define VOZORA_TESTS_SUPPORT_INSTALLATION_SETTINGS_H
 
 #include <stdexcept>
 #include <string>
 
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace vozora_test {
 
@@ -50,4 +50,4 @@ private:
 
 }  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_INSTALLATION_SETTINGS_H
+#endif  // VOZORA_TESTS_SUPPORT_INSTALLATION_SETTINGS_H

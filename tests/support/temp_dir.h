@@ -1,11 +1,11 @@
 // A fresh folder below the Wine prefix's temp directory, removed with all
 // its contents when the test ends.
-#ifndef VOZORA_TESTS_TEMP_DIR_H
-#define VOZORA_TESTS_TEMP_DIR_H
+#ifndef VOZORA_TESTS_SUPPORT_TEMP_DIR_H
+#define VOZORA_TESTS_SUPPORT_TEMP_DIR_H
 
 #include <string>
 
-#include "windows_support.h"
+#include "platform/windows_support.h"
 
 namespace vozora_test {
 
@@ -39,4 +39,4 @@ void RemoveTree(const std::string& path);
 
 }  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_TEMP_DIR_H
+#endif  // VOZORA_TESTS_SUPPORT_TEMP_DIR_H

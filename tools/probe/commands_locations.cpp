@@ -1,15 +1,20 @@
 #include <cstdio>
 
-#include "probe.h"
+#include "tools/probe/probe.h"
 #include "vozora.h"
 
 namespace probe {
 
 namespace {
 
-// The same names the library's table is built from.
-const char* const kApplicationNames[] = {
-#include "src/locations/application_names.inc"
+// The application numbers as vozora.h publishes them; "apps" shows whether
+// the library still answers each name with its published number.
+const char* const kPublishedApplications[] = {
+    "VUROZO", "REZIRI", "KAVEMU", "TORIVA", "MELUZA", "DAKOPI", "SUVEKI", "FARODU", "LIMEZO", "NOKATU",
+    "PEVIRA", "GULOSE", "BAZIMO", "HEKURO", "WODENI", "RAMIZU", "ZEPOLA", "KUNAVI", "TIFEMO", "SOBUDA",
+    "MAREKU", "VONIPE", "DUSEMA", "LAKOVU", "FIRUDE", "PONEDA", "JAVIRO", "KEMUSA", "BORIZE", "NAVELU",
+    "TUKOMI", "SEDIKA", "GOMAVE", "ZIRUKO", "HALEPU", "MUDOVI", "REKANO", "VILOSU", "DEFARI", "KOTUNE",
+    "PAZIVU", "LUREMA", "WIKODA", "NEZUFO", "SAVURI", "TEMIRU", "ZOKALE",
 };
 
 void PrintRow(const char* getter, int result, const char* text) {
@@ -75,12 +80,16 @@ int App(const Args& args) {
 
 int Apps(const Args& args) {
     if (!args.empty()) return UsageError("apps takes no arguments");
-    int all = 1;
-    for (const char* name : kApplicationNames) {
+    bool all = true;
+    int published = 0;
+    for (const char* name : kPublishedApplications) {
         int number = -1;
         const int found = CekAppFiles::GetAppNumber(name, number);
-        std::printf("%2d  %s%s\n", number, name, found ? "" : "  (not found by the library)");
-        all &= found;
+        const bool same = found != 0 && number == published;
+        std::printf("%2d  %s%s\n", published, name, same ? "" : found ? "  (the library gives another number)"
+                                                                      : "  (not found by the library)");
+        all = all && same;
+        ++published;
     }
     return all ? kSuccess : kFailure;
 }

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "probe.h"
+#include "tools/probe/probe.h"
 #include "vozora.h"
 
 namespace probe {

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "probe.h"
+#include "tools/probe/probe.h"
 #include "vozora.h"
 
 namespace probe {

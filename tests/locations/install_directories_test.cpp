@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "support/guarded_output.h"
-#include "support/installation_settings.h"
+#include "tests/support/guarded_buffers.h"
+#include "tests/support/installation_settings.h"
 #include "vozora.h"
 
 namespace {
 
-using vozora_test::GuardedOutput;
+using vozora_test::GuardedBuffer;
 using vozora_test::InstallationSettings;
 
 struct DirectoryGetter {
@@ -38,7 +38,7 @@ TEST_P(InstallationDirectories, DeliverTheSettingUnchanged) {
     for (const std::string& value : values) {
         SCOPED_TRACE(value.size());
         settings_.Set(getter.setting, value);
-        GuardedOutput output;
+        GuardedBuffer output;
         EXPECT_EQ(getter.get(output.get()), 1);
         EXPECT_EQ(output.Text(), value);
         EXPECT_TRUE(output.GuardIntact());
@@ -52,7 +52,7 @@ TEST_P(InstallationDirectories, TreatAnUnsetSettingAsTabled) {
     for (const auto& stored : unsetForms) {
         SCOPED_TRACE(stored ? std::to_string(stored->size()) + " characters" : "missing");
         if (stored) settings_.Set(getter.setting, *stored);
-        GuardedOutput output;
+        GuardedBuffer output;
         if (getter.unsetSucceeds) {
             EXPECT_EQ(getter.get(output.get()), 1);
             EXPECT_EQ(output.Text(), "");
@@ -75,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(AllFive, InstallationDirectories, ::testing::ValuesIn(k
 TEST(InstallationDirectoriesAreReadAtEveryCall, AChangedSettingTakesEffectAtOnce) {
     InstallationSettings settings;
     settings.Set("SourceDir", "C:\\First");
-    GuardedOutput first;
+    GuardedBuffer first;
     EXPECT_EQ(CekAppFiles::GetDVADir(first.get()), 1);
     EXPECT_EQ(first.Text(), "C:\\First");
     settings.Set("SourceDir", "C:\\Second");
-    GuardedOutput second;
+    GuardedBuffer second;
     EXPECT_EQ(CekAppFiles::GetDVADir(second.get()), 1);
     EXPECT_EQ(second.Text(), "C:\\Second");
 }

@@ -45,9 +45,10 @@ const Named kKnownNames[] = {
 
 // Names that come close to a known one but are no stream.
 const char* const kNearMisses[] = {
-    "", "Feed 12", "Feed1", "Feed 0", "Feed 5", "Reflux ", " Reflux", "Reflu", "Refluxx",
-    "INLET STREAM ", "EXIT STREAM ", "Overhead Exit\t", "Overhead", "Bottoms", "Bottoms  Exit",
-    "INLETSTREAM", "SIDE EXCHANGER", "Overhead vapor product\n", "Stream", "Feed",
+    "",         "Feed 12", "Feed1",         "Feed 0",        "Feed 5",         "Reflux ",
+    " Reflux",  "Reflu",   "Refluxx",       "INLET STREAM ", "EXIT STREAM ",   "Overhead Exit\t",
+    "Overhead", "Bottoms", "Bottoms  Exit", "INLETSTREAM",   "SIDE EXCHANGER", "Overhead vapor product\n",
+    "Stream",   "Feed",
 };
 
 std::string Transformed(const std::string& text, int (*change)(int)) {

@@ -3,15 +3,15 @@
 #include <cstring>
 #include <string>
 
-#include "include/vozora.h"
-#include "process/helper_processes.h"
 #include "suite/divo32.h"
+#include "tests/support/helper_processes.h"
+#include "vozora.h"
 
 namespace {
 
-using process_test::CopyHelper;
-using process_test::ReadLaunches;
+using vozora_test::CopyHelper;
 using vozora_test::ReadFileBytes;
+using vozora_test::ReadLaunches;
 using vozora_test::TempDir;
 
 // The caller's object store holds A=old in its file and A=new in memory,
@@ -40,9 +40,8 @@ TEST_F(StoreBracket, CommitsBeforeAndReloadsAfterUnlessTheProgramIsTheCostEstima
         const char* relative;
         bool exempt;
     } cases[] = {
-        {"plain\\helper.exe", false},       {"upper\\REZIRI.EXE", true},
-        {"mixed\\ReZiri.Exe", true},        {"reziri.exe.d\\helper.exe", true},
-        {"near\\reziri2.exe", false},
+        {"plain\\helper.exe", false},       {"upper\\REZIRI.EXE", true},  {"mixed\\ReZiri.Exe", true},
+        {"reziri.exe.d\\helper.exe", true}, {"near\\reziri2.exe", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.relative);
@@ -80,7 +79,7 @@ TEST_F(StoreBracket, CommitIsWrittenBeforeTheChildIsCreated) {
     const std::string program = CopyHelper(dir_, "helper.exe");
     ASSERT_NE(CekAppUtils::LaunchProcessWait(program.c_str(), "--exit 0"), 0);
     ASSERT_EQ(StoreFile(), "A=new\n");
-    const std::vector<process_test::Launch> launches = ReadLaunches(program);
+    const std::vector<vozora_test::Launch> launches = ReadLaunches(program);
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_LE(LastWritten(store_), launches[0].created);
 }

@@ -1,11 +1,11 @@
-#include "process/helper_processes.h"
+#include "tests/support/helper_processes.h"
 
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
 
-namespace process_test {
+namespace vozora_test {
 
 namespace {
 
@@ -108,4 +108,4 @@ bool OwnedProcess::Wait(unsigned long timeoutMs, unsigned long* exitCode) {
     return true;
 }
 
-}  // namespace process_test
+}  // namespace vozora_test

@@ -1,7 +1,7 @@
 // What the tree-copy tests look at: a folder's content, the order in which
 // the system lists a folder, and the process's current directory.
-#ifndef VOZORA_TESTS_FILES_TREE_SUPPORT_H
-#define VOZORA_TESTS_FILES_TREE_SUPPORT_H
+#ifndef VOZORA_TESTS_SUPPORT_TREE_INSPECTION_H
+#define VOZORA_TESTS_SUPPORT_TREE_INSPECTION_H
 
 #include <string>
 #include <vector>
@@ -35,4 +35,4 @@ private:
 
 }  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_FILES_TREE_SUPPORT_H
+#endif  // VOZORA_TESTS_SUPPORT_TREE_INSPECTION_H

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "suite/divo32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Texts and paths of an exact length, for inputs at and around a limit.
-#ifndef VOZORA_TESTS_RELIABILITY_SIZED_TEXT_H
-#define VOZORA_TESTS_RELIABILITY_SIZED_TEXT_H
+#ifndef VOZORA_TESTS_SUPPORT_SIZED_TEXT_H
+#define VOZORA_TESTS_SUPPORT_SIZED_TEXT_H
 
 #include <stdexcept>
 #include <string>
 
-namespace reliability_test {
+namespace vozora_test {
 
 // head, then fill, then tail: exactly length characters in all.
 inline std::string Sized(const std::string& head, std::size_t length, char fill, const std::string& tail = "") {
@@ -13,6 +13,6 @@ inline std::string Sized(const std::string& head, std::size_t length, char fill,
     return head + std::string(length - head.size() - tail.size(), fill) + tail;
 }
 
-}  // namespace reliability_test
+}  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_RELIABILITY_SIZED_TEXT_H
+#endif  // VOZORA_TESTS_SUPPORT_SIZED_TEXT_H

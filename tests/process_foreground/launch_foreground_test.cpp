@@ -9,19 +9,19 @@
 #include <string>
 #include <thread>
 
-#include "include/vozora.h"
-#include "process/helper_processes.h"
 #include "suite/divo32.h"
-#include "support/desktop_windows.h"
+#include "tests/support/desktop_windows.h"
+#include "tests/support/helper_processes.h"
+#include "vozora.h"
 
 namespace {
 
-using process_test::OwnedProcess;
-using process_test::WindowHelperPath;
 using vozora_test::BringToForeground;
 using vozora_test::DesktopWindow;
+using vozora_test::OwnedProcess;
 using vozora_test::ReadFileBytes;
 using vozora_test::TempDir;
+using vozora_test::WindowHelperPath;
 
 const std::string kOwnId = std::to_string(::GetCurrentProcessId());
 
@@ -38,16 +38,16 @@ class CommitPipe {
 public:
     CommitPipe(const std::string& store, std::function<void()> atCommit)
         : name_(store + "." + kOwnId + ".new"),
-          pipe_(::CreateNamedPipeA(name_.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0,
-                                   nullptr)),
+          pipe_(
+              ::CreateNamedPipeA(name_.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr)),
           server_([this, atCommit] { Serve(atCommit); }) {}
 
     ~CommitPipe() {
         stopping_ = true;
         // A commit that never came: one connection ends the server's wait.
         if (!connected_) {
-            vozora::ScopedFileHandle(::CreateFileA(name_.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
-                                                   nullptr));
+            const vozora::ScopedFileHandle knock(
+                ::CreateFileA(name_.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         }
         server_.join();
     }

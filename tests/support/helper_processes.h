@@ -1,14 +1,14 @@
 // Starting, copying and watching the tests' helper program.
-#ifndef VOZORA_TESTS_PROCESS_HELPER_PROCESSES_H
-#define VOZORA_TESTS_PROCESS_HELPER_PROCESSES_H
+#ifndef VOZORA_TESTS_SUPPORT_HELPER_PROCESSES_H
+#define VOZORA_TESTS_SUPPORT_HELPER_PROCESSES_H
 
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
-#include "windows_support.h"
+#include "platform/windows_support.h"
+#include "tests/support/temp_dir.h"
 
-namespace process_test {
+namespace vozora_test {
 
 // Full path of the folder holding the test program and the DLLs.
 std::string BinDir();
@@ -63,6 +63,6 @@ private:
     unsigned long id_ = 0;
 };
 
-}  // namespace process_test
+}  // namespace vozora_test
 
-#endif  // VOZORA_TESTS_PROCESS_HELPER_PROCESSES_H
+#endif  // VOZORA_TESTS_SUPPORT_HELPER_PROCESSES_H

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "support/desktop_windows.h"
+#include "tests/support/desktop_windows.h"
 
 namespace {
 

@@ -1,15 +1,11 @@
 // The one place that includes <windows.h>, and RAII guards for what the
-// library acquires, so every resource is released on every path by
-// construction.
-#ifndef VOZORA_WINDOWS_SUPPORT_H
-#define VOZORA_WINDOWS_SUPPORT_H
+// library, the suite stand-ins and the tests acquire, so every resource is
+// released on every path by construction.
+#ifndef VOZORA_PLATFORM_WINDOWS_SUPPORT_H
+#define VOZORA_PLATFORM_WINDOWS_SUPPORT_H
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
+// WIN32_LEAN_AND_MEAN and NOMINMAX come from the vozora_platform target, so
+// every file of a target sees <windows.h> alike whatever it includes first.
 #include <windows.h>
 
 namespace vozora {
@@ -92,19 +88,6 @@ struct HeapBlockTraits {
     static void Close(Handle h) { ::HeapFree(::GetProcessHeap(), 0, h); }
 };
 
-// Holds an SRW lock exclusively for its scope (the suite stand-ins keep
-// process state; the library itself takes no locks).
-class ScopedExclusiveLock {
-public:
-    explicit ScopedExclusiveLock(SRWLOCK& lock) : lock_(lock) { ::AcquireSRWLockExclusive(&lock_); }
-    ~ScopedExclusiveLock() { ::ReleaseSRWLockExclusive(&lock_); }
-    ScopedExclusiveLock(const ScopedExclusiveLock&) = delete;
-    ScopedExclusiveLock& operator=(const ScopedExclusiveLock&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
-
 using ScopedKernelHandle = ScopedHandle<KernelHandleTraits>;
 using ScopedFileHandle = ScopedHandle<FileHandleTraits>;
 using ScopedFindHandle = ScopedHandle<FindHandleTraits>;
@@ -114,4 +97,4 @@ using ScopedHeapBlock = ScopedHandle<HeapBlockTraits>;
 
 }  // namespace vozora
 
-#endif  // VOZORA_WINDOWS_SUPPORT_H
+#endif  // VOZORA_PLATFORM_WINDOWS_SUPPORT_H

@@ -5,13 +5,13 @@
 #include <thread>
 #include <vector>
 
-#include "support/guarded_output.h"
 #include "suite/divo32.h"
-#include "support/temp_dir.h"
+#include "tests/support/guarded_buffers.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using vozora_test::GuardedOutput;
+using vozora_test::GuardedBuffer;
 using vozora_test::TempDir;
 
 struct Lookup {
@@ -21,7 +21,7 @@ struct Lookup {
 };
 
 Lookup Find(const std::string& file, const char* object, const char* key, const char* options = "") {
-    GuardedOutput out;
+    GuardedBuffer out;
     Lookup lookup{};
     lookup.result = _ek_ld_10(file.c_str(), object, key, out.get(), options);
     lookup.value = out.Text();
@@ -64,13 +64,19 @@ TEST_F(ReferenceLookups, KeysAndObjectsAreTakenExactlyAsWritten) {
         int result;
         const char* value;
     } cases[] = {
-        {"Compdef", "P-101", 1, "pump"},     {"Other", "P-101", 1, "other pump"},
-        {"Compdef", "  P-102", 1, "indented key"}, {"Compdef", "P-102", 0, nullptr},
-        {"Compdef", "P-103", 1, "a=b"},      {"Compdef", "P-104", 1, ""},
-        {"Compdef", "P-105", 0, nullptr},    {"compdef", "P-105", 1, "other object by case"},
+        {"Compdef", "P-101", 1, "pump"},
+        {"Other", "P-101", 1, "other pump"},
+        {"Compdef", "  P-102", 1, "indented key"},
+        {"Compdef", "P-102", 0, nullptr},
+        {"Compdef", "P-103", 1, "a=b"},
+        {"Compdef", "P-104", 1, ""},
+        {"Compdef", "P-105", 0, nullptr},
+        {"compdef", "P-105", 1, "other object by case"},
         {"Compdef", "P-106", 1, "last line without its end"},
-        {"Compdef", "P-101 ", 0, nullptr},   {"Compdef", "not an entry", 0, nullptr},
-        {"Missing", "P-101", 0, nullptr},    {"Compdef", "P-999", 0, nullptr},
+        {"Compdef", "P-101 ", 0, nullptr},
+        {"Compdef", "not an entry", 0, nullptr},
+        {"Missing", "P-101", 0, nullptr},
+        {"Compdef", "P-999", 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.object) + "/" + c.key);

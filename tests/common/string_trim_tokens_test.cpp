@@ -13,7 +13,7 @@ TEST(GetTokenCount, CountsEveryTokenIncludingEmptyOnes) {
         char separator;
         int count;
     } const cases[] = {
-        {"a,,b", ',', 3}, {",", ',', 2},    {"abc", ',', 1},  {"", ',', 0},   {nullptr, ',', 0},
+        {"a,,b", ',', 3}, {",", ',', 2},    {"abc", ',', 1},   {"", ',', 0},    {nullptr, ',', 0},
         {";a;", ';', 3},  {"a;b", '\0', 1}, {"a,b;c", ';', 2}, {",,,", ',', 4},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
-#include "tree_support.h"
+#include "tests/support/tree_inspection.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "support/folder_entries.h"
+#include "tests/support/folder_entries.h"
 
 namespace vozora_test {
 
@@ -32,8 +32,7 @@ std::vector<std::string> TreeBelow(const std::string& root) {
 
 std::vector<std::string> ListingOrder(const std::string& folder) {
     std::vector<std::string> names;
-    ForEachEntry(folder,
-                 [&](const std::string&, const WIN32_FIND_DATAA& entry) { names.push_back(entry.cFileName); });
+    ForEachEntry(folder, [&](const std::string&, const WIN32_FIND_DATAA& entry) { names.push_back(entry.cFileName); });
     return names;
 }
 

@@ -1,0 +1,53 @@
+#include "tests/support/guarded_buffers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace vozora_test {
+
+GuardedBuffer::GuardedBuffer(std::size_t capacity) : bytes_(new char[capacity + 2 * kGuard]), capacity_(capacity) {
+    std::memset(bytes_.get(), kGuardFill, kGuard);
+    std::memset(get(), kFill, capacity_);
+    std::memset(get() + capacity_, kGuardFill, kGuard);
+}
+
+std::string GuardedBuffer::Text() const {
+    const void* end = std::memchr(get(), '\0', capacity_);
+    if (end == nullptr) return "<unterminated>";
+    return std::string(get(), static_cast<const char*>(end));
+}
+
+bool GuardedBuffer::Untouched() const {
+    return std::all_of(get(), get() + capacity_, [](char c) { return c == kFill; });
+}
+
+bool GuardedBuffer::GuardIntact() const {
+    const auto guarded = [](const char* from) {
+        return std::all_of(from, from + kGuard, [](char c) { return c == kGuardFill; });
+    };
+    return guarded(bytes_.get()) && guarded(get() + capacity_);
+}
+
+char* GuardedBuffers::Make(std::size_t capacity) {
+    buffers_.push_back(std::make_unique<GuardedBuffer>(capacity));
+    return buffers_.back()->get();
+}
+
+std::size_t GuardedBuffers::Violations() const {
+    return static_cast<std::size_t>(
+        std::count_if(buffers_.begin(), buffers_.end(), [](const auto& buffer) { return !buffer->GuardIntact(); }));
+}
+
+bool GuardedBuffers::Untouched(const char* buffer) const { return Find(buffer).Untouched(); }
+
+std::string GuardedBuffers::Text(const char* buffer) const { return Find(buffer).Text(); }
+
+const GuardedBuffer& GuardedBuffers::Find(const char* buffer) const {
+    for (const auto& candidate : buffers_) {
+        if (candidate->get() == buffer) return *candidate;
+    }
+    throw std::logic_error("not a guarded buffer");
+}
+
+}  // namespace vozora_test
