@@ -100,8 +100,8 @@ protected:
         ASSERT_NE(bystanderWindow_, nullptr) << "the bystander's window never appeared";
     }
 
-    // Brings the caller's window to the foreground, as a user's who starts a
-    // program from it.
+    // Brings the caller's window to the foreground, where a user's window is
+    // when they start a program from it.
     void CallerInFront() {
         ASSERT_TRUE(BringToForeground(caller_.handle()))
             << "DISPLAY=" << std::getenv("DISPLAY")
@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(Foreground, WaitedLaunchGivesItBackToTheCallersWindow) {
-    CallerInFront();
+    ASSERT_NO_FATAL_FAILURE(CallerInFront());
     const std::string report = NewReport();
 
     ASSERT_NE(CekAppUtils::LaunchProcessWait(WindowHelperPath().c_str(), TakeAndGive(report).c_str()), 0);
@@ -143,12 +143,14 @@ TEST_F(Foreground, WaitedLaunchGivesItBackToTheCallersWindow) {
     EXPECT_EQ(::GetForegroundWindow(), caller_.handle());
 }
 
+// Nothing runs while a start fails; the foreground goes to the bystander
+// during the object store's commit instead.
 TEST_F(Foreground, WaitedLaunchThatFailsToStartStillGivesItBack) {
     const std::string store = "\\\\.\\pipe\\vozora-foreground-store-" + kOwnId;
     BoundStore bound(store);  // no such pipe: an empty store
     ASSERT_TRUE(bound.bound);
-    ASSERT_EQ(l_obj_set("A", std::string(16384, 'x').c_str()), 1);
-    CallerInFront();
+    ASSERT_EQ(l_obj_set("A", std::string(16384, 'x').c_str()), 1);  // more than the pipe holds
+    ASSERT_NO_FATAL_FAILURE(CallerInFront());
     HWND duringCall = nullptr;
     bool commitSeen;
     {
@@ -156,7 +158,7 @@ TEST_F(Foreground, WaitedLaunchThatFailsToStartStillGivesItBack) {
             BringToForeground(bystanderWindow_);
             duringCall = ::GetForegroundWindow();
         });
-        EXPECT_EQ(CekAppUtils::LaunchProcessWait((dir_ / "missing.exe").c_str(), "--take x"), 0);
+        EXPECT_EQ(CekAppUtils::LaunchProcessWait((dir_ / "missing.exe").c_str(), ""), 0);
         commitSeen = pipe.connected();
     }
 
@@ -173,7 +175,7 @@ TEST_F(Foreground, WaitedLaunchRestoresNothingWhenNoWindowWasInFront) {
     } cases[] = {{"the bystander's window", true, "took 1\ngave 1\n"}, {"no window", false, "took 1\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("the helper leaves ") + c.helperLeaves);
-        NothingInFront();
+        ASSERT_NO_FATAL_FAILURE(NothingInFront());
         const std::string report = NewReport();
         const std::string arguments = c.give ? TakeAndGive(report) : "--take " + Quoted(report);
 
@@ -185,7 +187,7 @@ TEST_F(Foreground, WaitedLaunchRestoresNothingWhenNoWindowWasInFront) {
 }
 
 TEST_F(Foreground, DetachedLaunchLeavesItWhereTheChildLeftIt) {
-    CallerInFront();
+    ASSERT_NO_FATAL_FAILURE(CallerInFront());
     const std::string report = NewReport();
 
     const unsigned long id = CekAppUtils::LaunchProcess(WindowHelperPath().c_str(), TakeAndGive(report).c_str());
