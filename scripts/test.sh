@@ -27,8 +27,10 @@ vozora_ensure_packages
 # CI holds both builds to warnings as errors.
 vozora_build_windows -DVOZORA_WERROR=ON
 vozora_build_host -DVOZORA_WERROR=ON
-vozora_start_display
+# The tests' own Wine session has no display; the foreground tests' has.
+unset DISPLAY
 vozora_start_wine
+vozora_start_display
 
 # Runs one preset's tests; a filter that matches none of them is no failure.
 run_tests() {

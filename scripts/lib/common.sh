@@ -9,6 +9,8 @@ export WINEDEBUG=-all
 # No Mono or Gecko prompts when the prefix is first made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# The foreground tests' prefix, whose Wine session has the display.
+VOZORA_DISPLAY_WINEPREFIX="${VOZORA_ROOT}/build/wineprefix-display"
 
 say() { printf '==> %s\n' "$*" >&2; }
 
@@ -70,10 +72,10 @@ vozora_run_at_exit() {
   for step in "${VOZORA_AT_EXIT[@]}"; do "${step}"; done
 }
 
-# An X server of this run's own, so that Wine's programs get real windows and
-# a real foreground; start it before Wine, whose desktop keeps the display it
-# began with. Xvfb takes the first display whose lock file and socket are
-# free and reports the number once it accepts connections.
+# An X server of this run's own for the foreground tests, whose Wine session
+# (started by their CTest fixture) gets real windows and a real foreground on
+# it. Xvfb takes the first display whose lock file and socket are free and
+# reports the number once it accepts connections.
 vozora_start_display() {
   local reported="${VOZORA_ROOT}/build/xvfb.display" tries
   mkdir -p "${VOZORA_ROOT}/build"
@@ -82,6 +84,8 @@ vozora_start_display() {
     >"${VOZORA_ROOT}/build/xvfb.log" 2>&1 </dev/null &
   VOZORA_XVFB_PID=$!
   vozora_at_exit vozora_stop_display
+  # An interrupted ctest leaves that session running.
+  vozora_at_exit vozora_stop_display_wine
   for ((tries = 0; tries < 100; tries++)); do
     [[ -s "${reported}" ]] && break
     if ! kill -0 "${VOZORA_XVFB_PID}" 2>/dev/null || ((tries == 99)); then
@@ -91,6 +95,10 @@ vozora_start_display() {
     sleep 0.1
   done
   export DISPLAY=":$(tr -d '[:space:]' <"${reported}")"
+}
+
+vozora_stop_display_wine() {
+  WINEPREFIX="${VOZORA_DISPLAY_WINEPREFIX}" wineserver -k >/dev/null 2>&1 || true
 }
 
 vozora_stop_display() {
