@@ -30,7 +30,10 @@ vozora_build windows -DVOZORA_WERROR=ON
 vozora_build windows-msvc -DVOZORA_WERROR=ON
 vozora_build windows-checked -DVOZORA_WERROR=ON
 vozora_build host -DVOZORA_WERROR=ON
+# The tests' own Wine session has no display; the foreground tests' has.
+unset DISPLAY
 vozora_start_wine
+vozora_start_display
 
 # Runs one preset's tests; a filter that matches none of them is no failure.
 run_tests() {
@@ -53,9 +56,11 @@ test_figures() {
 
 status=0
 # The checked flavour's tests run beside the others, in a Wine prefix of
-# their own; their output follows once they are done.
+# their own; their output follows once they are done. They leave the display
+# to the plain build's foreground tests (theirs report skipped): two runs
+# there would take the foreground from each other.
 checked_log=build/windows-checked/ctest.log
-run_tests windows-checked >"${checked_log}" 2>&1 &
+DISPLAY= run_tests windows-checked >"${checked_log}" 2>&1 &
 checked=$!
 say "Windows build, MinGW flavour, under Wine"
 run_tests windows || status=1

@@ -1,5 +1,6 @@
-# Shared by the project's scripts: what the build needs from Debian, and a
-# Wine prefix of the project's own with one persistent wineserver.
+# Shared by the project's scripts: what the build needs from Debian, a Wine
+# prefix of the project's own with one persistent wineserver, and an X
+# server of the run's own.
 # shellcheck shell=bash
 
 VOZORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -8,6 +9,8 @@ export WINEDEBUG=-all
 # No Mono or Gecko prompts when the prefix is first made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# The foreground tests' prefix, whose Wine session has the display.
+VOZORA_DISPLAY_WINEPREFIX="${VOZORA_ROOT}/build/wineprefix-display"
 
 say() { printf '==> %s\n' "$*" >&2; }
 
@@ -17,6 +20,7 @@ VOZORA_REQUIRED=(
   "wine:wine"
   "wineserver:wine"
   "wineboot:wine"
+  "Xvfb:xvfb"
   "cmake:cmake"
   "ninja:ninja-build"
   "/usr/src/googletest/CMakeLists.txt:googletest"
@@ -65,6 +69,58 @@ vozora_ensure_packages() {
   fi
 }
 
+# Runs the given step when the script ends, the steps registered last first;
+# an interrupted run ends through them as well.
+VOZORA_AT_EXIT=()
+vozora_at_exit() {
+  VOZORA_AT_EXIT=("$1" "${VOZORA_AT_EXIT[@]}")
+  trap vozora_run_at_exit EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+vozora_run_at_exit() {
+  local step
+  for step in "${VOZORA_AT_EXIT[@]}"; do "${step}"; done
+}
+
+# An X server of this run's own for the foreground tests, whose Wine session
+# (started by their CTest fixture) gets real windows and a real foreground on
+# it. Xvfb takes the first display whose lock file and socket are free and
+# reports the number once it accepts connections.
+vozora_start_display() {
+  local reported="${VOZORA_ROOT}/build/xvfb.display" tries
+  mkdir -p "${VOZORA_ROOT}/build"
+  rm -f "${reported}"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"${reported}" \
+    >"${VOZORA_ROOT}/build/xvfb.log" 2>&1 </dev/null &
+  VOZORA_XVFB_PID=$!
+  vozora_at_exit vozora_stop_display
+  # An interrupted ctest leaves that session running.
+  vozora_at_exit vozora_stop_display_wine
+  for ((tries = 0; tries < 100; tries++)); do
+    [[ -s "${reported}" ]] && break
+    if ! kill -0 "${VOZORA_XVFB_PID}" 2>/dev/null || ((tries == 99)); then
+      say "Xvfb did not start; see build/xvfb.log"
+      exit 1
+    fi
+    sleep 0.1
+  done
+  export DISPLAY=":$(tr -d '[:space:]' <"${reported}")"
+}
+
+vozora_stop_display_wine() {
+  WINEPREFIX="${VOZORA_DISPLAY_WINEPREFIX}" wineserver -k >/dev/null 2>&1 || true
+}
+
+vozora_stop_display() {
+  [[ -n "${VOZORA_XVFB_PID:-}" ]] || return 0
+  kill "${VOZORA_XVFB_PID}" 2>/dev/null || true
+  wait "${VOZORA_XVFB_PID}" 2>/dev/null || true
+  VOZORA_XVFB_PID=
+}
+
 # Creates the prefix on first use, then starts its wineserver (persistent)
 # and the prefix's services, all detached from our output: started later by a
 # test, they would inherit its pipe and keep ctest waiting for ever. Succeeds
@@ -87,7 +143,7 @@ vozora_prepare_wine() {
 # Keeps one wineserver for this run of a script, stopped when it ends.
 vozora_start_wine() {
   if vozora_prepare_wine; then
-    trap vozora_stop_wine EXIT
+    vozora_at_exit vozora_stop_wine
   fi
 }
 

@@ -24,6 +24,8 @@ std::string BinDir() { return FolderOf(ModulePath(nullptr)); }
 
 std::string HelperPath() { return BinDir() + "\\process_helper.exe"; }
 
+std::string WindowHelperPath() { return BinDir() + "\\window_helper.exe"; }
+
 std::string VozoraPath() { return ModulePath(::GetModuleHandleA("vozora.dll")); }
 
 std::string CopyHelper(const vozora_test::TempDir& dir, const std::string& relative) {

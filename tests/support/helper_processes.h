@@ -14,6 +14,8 @@ namespace vozora_test {
 std::string BinDir();
 // The helper program beside the test program.
 std::string HelperPath();
+// The windowed helper program beside the test program.
+std::string WindowHelperPath();
 // The path that this process loaded vozora.dll from.
 std::string VozoraPath();
 
