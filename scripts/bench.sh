@@ -118,6 +118,7 @@ growth_run() {
   run_programs "${raw}" "copy.exe growth" "match.exe growth" "slots.exe growth" "discovery.exe growth"
   {
     echo "flavour,case,contender,size,median_ms,per_item_us"
+    # shellcheck disable=SC2016  # an awk program
     flavour_rows "${raw}" '$1 == "growth" {
       printf "%s,%s,%s,%s,%.6f,%.6f\n", flavour, $2, $3, $4, $5 * 1000, $6 * 1000000 }'
   } >"${out}/growth.csv"
@@ -139,6 +140,7 @@ today_run() {
   run_programs "${raw}" copy.exe copy_memory.exe match.exe "match.exe .1252" slots.exe discovery.exe
   {
     echo "flavour,case,contender,reference,value"
+    # shellcheck disable=SC2016  # an awk program
     flavour_rows "${raw}" '$1 == "ratio" { print flavour "," $2 "," $3 "," $4 "," $5 }'
   } >"${out}/ratios.csv"
   for flavour in "${FLAVOURS[@]}"; do
