@@ -132,8 +132,12 @@ std::vector<bench::Contender> MatchContenders(const std::vector<Pair>& table, in
                            [](const char* name, const char* pattern) {
                                return ::PathMatchSpecA(name, pattern) != FALSE;
                            }),
+            // The comparison of the runtime and locale the library runs on, as
+            // a caller of its flavour would write it.
             MatchContender("floor", table, passes,
-                           [](const char* name, const char* pattern) { return ::_stricmp(name, pattern) == 0; })};
+                           [stricmp = vozora_test::Runtime().stricmp](const char* name, const char* pattern) {
+                               return stricmp(name, pattern) == 0;
+                           })};
 }
 
 // Name lengths from a few characters to the longest accepted; the size is

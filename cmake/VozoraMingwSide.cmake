@@ -19,6 +19,8 @@ ExternalProject_Add(mingw_side
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
              -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
              -DVOZORA_WERROR=${VOZORA_WERROR}
+             -DBUILD_TESTING=${BUILD_TESTING}
+             -DVOZORA_BUILD_BENCH=${VOZORA_BUILD_BENCH}
              -DVOZORA_MSVC_DLL=${PROJECT_BINARY_DIR}/bin/vozora.dll
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${VOZORA_STAND_INS}
   BUILD_ALWAYS ON
@@ -41,12 +43,16 @@ add_custom_target(stand_ins_beside_programs ALL
   DEPENDS mingw_side)
 
 # The rest of the MinGW side, against this tree's vozora.dll; the probe and
-# the helper program the demo starts join the programs in bin/.
+# the helper program the demo starts (built with the tests) join the
+# programs in bin/.
 set(probe ${VOZORA_MINGW_SIDE}/bin/vozora-probe.exe)
+set(side_programs ${probe})
+if(BUILD_TESTING)
+  list(APPEND side_programs ${VOZORA_MINGW_SIDE}/bin/process_helper.exe)
+endif()
 add_custom_target(mingw_side_programs ALL
   COMMAND ${CMAKE_COMMAND} --build ${VOZORA_MINGW_SIDE}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${probe} ${VOZORA_MINGW_SIDE}/bin/process_helper.exe
-          ${PROJECT_BINARY_DIR}/bin
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${side_programs} ${PROJECT_BINARY_DIR}/bin
   DEPENDS mingw_side
   USES_TERMINAL)
 add_dependencies(mingw_side_programs vozora)

@@ -19,8 +19,9 @@ void Check(bool condition) {
 int ModelResult(const std::string& text, double& value) {
     if (text.empty() || text.size() > 50) return 0;
     if (text.size() == 1 && (text[0] == '-' || text[0] == '+')) return 0;
+    const vozora::SpaceTest isSpace;
     std::size_t first = 0;
-    while (first < text.size() && vozora::IsSpace(text[first])) ++first;
+    while (first < text.size() && isSpace(text[first])) ++first;
     if (first == text.size()) return 0;
     value = 0.0;
     return convert_to_double(text.c_str() + first, &value) == 0 ? 1 : 0;

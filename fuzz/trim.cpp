@@ -14,7 +14,7 @@ void Check(bool condition) {
 }
 
 bool IsTrimmed(char c, bool white_space, char character) {
-    return white_space ? vozora::IsSpace(c) : c == character;
+    return white_space ? vozora::SpaceTest()(c) : c == character;
 }
 
 void CheckTrims(const std::string& original, bool white_space, char character) {

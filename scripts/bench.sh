@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the library and the benchmark programs in release mode and runs
-# them under Wine. Prints one table: per case each contender's median time
-# and its ratio to every other contender of the same run, then the targets.
-# Writes build/bench/ratios.csv: case,contender,reference,value, where value
-# is the contender's median time divided by the reference's (for
+# Builds both flavours of the library and the benchmark programs in release
+# mode and runs them under Wine, program by program, each flavour in turn,
+# so that both meet the same load of the machine. Prints per flavour one
+# table: per case each contender's median time and its ratio to every other
+# contender of the same run, then the targets.
+# Writes build/bench/ratios.csv: flavour,case,contender,reference,value,
+# where value is the contender's median time divided by the reference's (for
 # copy-peak-growth, the growth in megabytes).
 # The growth run measures each case at sizes a decade apart and writes
-# build/bench/growth.csv (case,contender,size,median_ms,per_item_us) and
-# its picture, build/bench/growth.svg, with its own table and targets.
-# Usage: scripts/bench.sh [--growth]   (--growth: the growth run alone)
+# build/bench/growth.csv (flavour,case,contender,size,median_ms,per_item_us)
+# and its picture, build/bench/growth.svg, with its own table and targets.
+# Usage: scripts/bench.sh [--growth]   (--growth: the growth run instead of
+# today's cases; both flavours' growth runs take longer than all the rest)
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
@@ -48,66 +51,109 @@ discovery-find 1.25
 discovery-count 1.25"
 GROWTH_LIMIT=1.5
 
-vozora_ensure_packages "gnuplot-nox:gnuplot-nox" "awk:mawk"
-cmake --preset bench >/dev/null
-cmake --build --preset bench
+# flavour:preset:folder of its programs and of the DLLs they load. The
+# Microsoft-ABI flavour's programs come from its MinGW side, beside its
+# vozora.dll.
+FLAVOURS=(
+  "mingw:bench:build/bench-windows/bin"
+  "msvc:bench-msvc:build/bench-windows-msvc/mingw-side/bin"
+)
+
+vozora_ensure_packages "gnuplot-nox:gnuplot-nox" "awk:mawk" "sha1sum:coreutils"
+for flavour in "${FLAVOURS[@]}"; do
+  IFS=: read -r name preset bin <<<"${flavour}"
+  cmake --preset "${preset}" >/dev/null
+  cmake --build --preset "${preset}"
+done
 vozora_start_wine
 
-# The folder of the programs and of the DLLs they load.
-bin="build/bench-windows/bin"
-
 # Trees are copied in memory where a tmpfs is at hand: what remains is the
-# work of the contenders, not the disk's write-back.
+# work of the contenders, not the disk's write-back. The folder is this
+# checkout's own, so that a benchmark of another checkout may run beside it.
+scratch=""
 if [[ -d /dev/shm && -w /dev/shm ]]; then
-  export VOZORA_BENCH_SCRATCH='Z:\dev\shm'
-  # What a stopped run left behind.
-  rm -rf /dev/shm/vozora-bench-*
+  scratch="/dev/shm/vozora-bench-$(printf '%s' "${VOZORA_ROOT}" | sha1sum | cut -c1-10)"
+  # What a stopped run of this checkout left behind.
+  rm -rf "${scratch}"
+  mkdir "${scratch}"
+  export VOZORA_BENCH_SCRATCH="Z:${scratch//\//\\}"
 fi
 
 out="${VOZORA_ROOT}/build/bench"
 mkdir -p "${out}"
 say "scratch folder: ${VOZORA_BENCH_SCRATCH:-the Wine temp directory}"
 
-# Runs each program with the arguments given, appending its lines to $1.
+# Runs each program with the arguments given in every flavour, appending its
+# lines to $1-FLAVOUR.txt.
 run_programs() {
-  local raw="$1" program
+  local raw="$1" program flavour name preset bin started
   shift
-  : >"${raw}"
+  for flavour in "${FLAVOURS[@]}"; do : >"${raw}-${flavour%%:*}.txt"; done
   for program in "$@"; do
-    local started=${SECONDS}
-    # shellcheck disable=SC2086  # a program and its arguments
-    wine "${bin}/bench_"${program} </dev/null | tr -d '\r' >>"${raw}"
-    say "bench_${program}: $((SECONDS - started)) s"
+    for flavour in "${FLAVOURS[@]}"; do
+      IFS=: read -r name preset bin <<<"${flavour}"
+      started=${SECONDS}
+      # shellcheck disable=SC2086  # a program and its arguments
+      wine "${bin}/bench_"${program} </dev/null | tr -d '\r' >>"${raw}-${name}.txt"
+      say "${name} bench_${program}: $((SECONDS - started)) s"
+    done
   done
 }
 
-# The growth run: its rows in growth.csv, its table and targets, its picture.
+# Prints the lines that the awk program $2 makes of each flavour's raw lines
+# in $1-FLAVOUR.txt, where it knows the flavour as "flavour".
+flavour_rows() {
+  local flavour
+  for flavour in "${FLAVOURS[@]}"; do
+    awk -v flavour="${flavour%%:*}" "$2" "$1-${flavour%%:*}.txt"
+  done
+}
+
+# Prints a heading for each flavour's table.
+flavour_heading() { printf '\n== flavour %s ==\n' "$1"; }
+
+# The growth run: its rows in growth.csv, its tables and targets, its picture.
 growth_run() {
-  local raw="${out}/growth-raw.txt"
+  local raw="${out}/growth-raw" flavour name
   run_programs "${raw}" "copy.exe growth" "match.exe growth" "slots.exe growth" "discovery.exe growth"
   {
-    echo "case,contender,size,median_ms,per_item_us"
-    awk '$1 == "growth" { printf "%s,%s,%s,%.6f,%.6f\n", $2, $3, $4, $5 * 1000, $6 * 1000000 }' "${raw}"
+    echo "flavour,case,contender,size,median_ms,per_item_us"
+    # shellcheck disable=SC2016  # an awk program
+    flavour_rows "${raw}" '$1 == "growth" {
+      printf "%s,%s,%s,%s,%.6f,%.6f\n", flavour, $2, $3, $4, $5 * 1000, $6 * 1000000 }'
   } >"${out}/growth.csv"
-  awk -v targets="${GROWTH_TARGETS}" -v growth_limit="${GROWTH_LIMIT}" \
-    -f scripts/lib/growth_report.awk "${out}/growth.csv"
+  for flavour in "${FLAVOURS[@]}"; do
+    name="${flavour%%:*}"
+    flavour_heading "${name}"
+    awk -F, -v flavour="${name}" 'NR == 1 || $1 == flavour' "${out}/growth.csv" | cut -d, -f2- |
+      awk -v targets="${GROWTH_TARGETS}" -v growth_limit="${GROWTH_LIMIT}" -f scripts/lib/growth_report.awk
+  done
   awk -v svg="${out}/growth.svg" -f scripts/lib/growth_plot.awk "${out}/growth.csv" | gnuplot-nox
   say "growth written to build/bench/growth.csv and build/bench/growth.svg"
 }
 
-((run_today)) || { growth_run; exit 0; }
+# Today's cases: their rows in ratios.csv, a table and targets per flavour.
+today_run() {
+  local raw="${out}/raw" flavour name
+  # Matching runs once more under a code-page locale (".1252": that code page
+  # with the user's language).
+  run_programs "${raw}" copy.exe copy_memory.exe match.exe "match.exe .1252" slots.exe discovery.exe
+  {
+    echo "flavour,case,contender,reference,value"
+    # shellcheck disable=SC2016  # an awk program
+    flavour_rows "${raw}" '$1 == "ratio" { print flavour "," $2 "," $3 "," $4 "," $5 }'
+  } >"${out}/ratios.csv"
+  for flavour in "${FLAVOURS[@]}"; do
+    name="${flavour%%:*}"
+    flavour_heading "${name}"
+    today_report "${raw}-${name}.txt"
+  done
+  say "ratios written to build/bench/ratios.csv"
+}
 
-raw="${out}/raw.txt"
-# Matching runs once more under a code-page locale (".1252": that code page
-# with the user's language).
-run_programs "${raw}" copy.exe copy_memory.exe match.exe "match.exe .1252" slots.exe discovery.exe
-
-{
-  echo "case,contender,reference,value"
-  awk '$1 == "ratio" { print $2 "," $3 "," $4 "," $5 }' "${raw}"
-} >"${out}/ratios.csv"
-
-awk -v targets="${TARGETS}" '
+# Prints one flavour's table of today's cases and its targets.
+today_report() {
+  awk -v targets="${TARGETS}" '
   $1 == "median" { key = $2 SUBSEP $3; if (!(key in median)) order[++rows] = key
                    median[key] = $4; runs[key] = $5 }
   $1 == "ratio"  { ratio[$2, $3] = ratio[$2, $3] sprintf("  %s %.3f", $4, $5); value[$2, $3, $4] = $5
@@ -139,7 +185,8 @@ awk -v targets="${TARGETS}" '
       printf "%-17s %-15s %-15s %9.4f  %-8s %s\n", t[1], t[2], t[3], v, t[4], verdict
     }
     printf "\n%d of %d targets met\n", met, goals
-  }' "${raw}"
-say "ratios written to build/bench/ratios.csv"
-echo
-growth_run
+  }' "$1"
+}
+
+if ((run_today)); then today_run; else growth_run; fi
+[[ -z "${scratch}" ]] || rm -rf "${scratch}"

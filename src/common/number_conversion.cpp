@@ -9,7 +9,8 @@ constexpr std::size_t kMaxNumberText = 50;
 int CekStringLib::APIConvertToDouble(const char* text, double& value) {
     if (text == nullptr || *text == '\0') return 0;
     const char* first = text;
-    while (vozora::IsSpace(*first)) ++first;
+    const vozora::SpaceTest isSpace;
+    while (isSpace(*first)) ++first;
     // Both length guards look at the text as passed, leading blanks included.
     const std::size_t length = vozora::BoundedLength(text, kMaxNumberText);
     if (length > kMaxNumberText) return 0;

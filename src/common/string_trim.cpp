@@ -26,13 +26,13 @@ void TrimRightWhile(char* text, IsTrimmed is_trimmed) {
 
 }  // namespace
 
-void CekStringLib::TrimLeft(char* text) { TrimLeftWhile(text, vozora::IsSpace); }
+void CekStringLib::TrimLeft(char* text) { TrimLeftWhile(text, vozora::SpaceTest()); }
 
 void CekStringLib::TrimLeft(char* text, char character) {
     TrimLeftWhile(text, [character](char c) { return c == character; });
 }
 
-void CekStringLib::TrimRight(char* text) { TrimRightWhile(text, vozora::IsSpace); }
+void CekStringLib::TrimRight(char* text) { TrimRightWhile(text, vozora::SpaceTest()); }
 
 void CekStringLib::TrimRight(char* text, char character) {
     TrimRightWhile(text, [character](char c) { return c == character; });

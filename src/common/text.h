@@ -11,18 +11,23 @@
 namespace vozora {
 
 // White space as the runtime's isspace gives it for the byte's unsigned
-// value under the current locale, so no negative value ever reaches the
-// classification. The runtime's classification table is read directly, as
-// its own C macro does: a call into isspace per character costs ten times
-// as much.
-inline bool IsSpace(char c) {
-    const unsigned char byte = static_cast<unsigned char>(c);
+// value under the locale current when the test is made, so no negative value
+// ever reaches the classification. The runtime's classification table is
+// read directly, as its own C macro does, and asked for once: a call into
+// isspace per character costs ten times as much, and under the Universal CRT
+// even asking for the table costs more than a short name's whole match.
+class SpaceTest {
+public:
 #ifdef _WIN32
-    return (__pctype_func()[byte] & _SPACE) != 0;
+    SpaceTest() : table_(__pctype_func()) {}
+    bool operator()(char c) const { return (table_[static_cast<unsigned char>(c)] & _SPACE) != 0; }
+
+private:
+    const unsigned short* table_;
 #else
-    return std::isspace(byte) != 0;
+    bool operator()(char c) const { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 #endif
-}
+};
 
 // True while the runtime's LC_CTYPE is the default "C" locale, where
 // upper-casing changes only a to z. Asked anew at every call: the host may

@@ -26,10 +26,10 @@ bool CopyMeasuredIfFits(char (&buffer)[vozora::kPathCapacity], const char* text,
 // White space off both ends of the copy, by CekStringLib's one-argument
 // trim rule: the first kept character is returned and the last is followed
 // by a NUL, so the copy is neither measured nor moved again.
-char* Trim(char* text, std::size_t length) {
+char* Trim(char* text, std::size_t length, const vozora::SpaceTest& isSpace) {
     char* end = text + length;
-    while (text != end && vozora::IsSpace(*text)) ++text;
-    while (end != text && vozora::IsSpace(end[-1])) --end;
+    while (text != end && isSpace(*text)) ++text;
+    while (end != text && isSpace(end[-1])) --end;
     *end = '\0';
     return text;
 }
@@ -69,8 +69,9 @@ int CekFileLib::MatchCriteria(const char* name, const char* pattern) {
     if (!CopyMeasuredIfFits(patternCopy, pattern, patternLength)) return 0;
     // The exact lone star is tested before trimming, so it accepts a blank name.
     if (patternCopy[0] == '*' && patternCopy[1] == '\0') return 1;
-    const char* trimmedName = Trim(nameCopy, nameLength);
-    const char* trimmedPattern = Trim(patternCopy, patternLength);
+    const vozora::SpaceTest isSpace;
+    const char* trimmedName = Trim(nameCopy, nameLength, isSpace);
+    const char* trimmedPattern = Trim(patternCopy, patternLength, isSpace);
     if (*trimmedPattern == '\0') return 1;
     if (*trimmedName == '\0') return 0;
     // The runtime's upper-casing of a copy is its toupper of each byte; under
