@@ -9,9 +9,9 @@
 
 #include "bench/harness.h"
 #include "bench/scratch.h"
+#include "platform/windows_support.h"
 #include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "platform/windows_support.h"
 
 namespace {
 
@@ -97,12 +97,12 @@ void FloorCopy(const char* source, const char* destination) {
 bool RunXcopy(const std::string& source, const std::string& destination) {
     char system[MAX_PATH];
     ::GetSystemDirectoryA(system, MAX_PATH);
-    std::string command = std::string("\"") + system + "\\xcopy.exe\" \"" + source + "\" \"" + destination +
-                          "\" /E /I /Y /Q";
+    std::string command =
+        std::string("\"") + system + "\\xcopy.exe\" \"" + source + "\" \"" + destination + "\" /E /I /Y /Q";
     // Its "N File(s) copied" line would mix with the results.
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    vozora::ScopedFileHandle nul(::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                               OPEN_EXISTING, 0, nullptr));
+    vozora::ScopedFileHandle nul(
+        ::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr));
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -122,8 +122,8 @@ bool RunXcopy(const std::string& source, const std::string& destination) {
 
 // Times one way of copying source to a fresh destination and checks that
 // all of it arrived; the destination is removed afterwards, untimed.
-bench::Contender CopyContender(const std::string& name, const std::string& source,
-                               const std::string& destination, bool (*copy)(const std::string&, const std::string&)) {
+bench::Contender CopyContender(const std::string& name, const std::string& source, const std::string& destination,
+                               bool (*copy)(const std::string&, const std::string&)) {
     const bench::TreeSize expected = bench::MeasureTree(source);
     return {name, [=](int) {
                 const bench::Stopwatch watch;

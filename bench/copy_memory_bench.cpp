@@ -6,9 +6,9 @@
 
 #include "bench/harness.h"
 #include "bench/scratch.h"
+#include "platform/windows_support.h"
 #include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "platform/windows_support.h"
 #include <psapi.h>
 
 namespace {
@@ -36,10 +36,10 @@ double PeakWorkingSet() {
 void CopyAndCheck(const std::string& scratch, const std::string& tree, long files) {
     const std::string source = scratch + "\\" + tree;
     const std::string destination = scratch + "\\out-" + tree;
-    bench::Require(CekFileLib::CopyTreeEx(source.c_str(), destination.c_str(), "*.dat;*.txt", "*.tmp;~*", 1, 0,
-                                          1) == 1 &&
-                       bench::MeasureTree(destination).files == files,
-                   "CopyTreeEx of " + source);
+    bench::Require(
+        CekFileLib::CopyTreeEx(source.c_str(), destination.c_str(), "*.dat;*.txt", "*.tmp;~*", 1, 0, 1) == 1 &&
+            bench::MeasureTree(destination).files == files,
+        "CopyTreeEx of " + source);
 }
 
 int Measure(const std::string& scratch) {
@@ -64,9 +64,9 @@ int RunMeasuringInstance(const std::string& scratch) {
     startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION child{};
-    bench::Require(::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                                    &child) != FALSE,
-                   "cannot start " + command);
+    bench::Require(
+        ::CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &child) != FALSE,
+        "cannot start " + command);
     vozora::ScopedKernelHandle process(child.hProcess);
     vozora::ScopedKernelHandle thread(child.hThread);
     ::WaitForSingleObject(child.hProcess, INFINITE);

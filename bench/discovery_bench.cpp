@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/harness.h"
-#include "vozora.h"
 #include "platform/windows_support.h"
+#include "vozora.h"
 #include <tlhelp32.h>
 
 namespace {
@@ -38,8 +38,8 @@ public:
             STARTUPINFOA startup{};
             startup.cb = sizeof startup;
             PROCESS_INFORMATION child{};
-            bench::Require(::CreateProcessA(program_.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                                            nullptr, &startup, &child) != FALSE,
+            bench::Require(::CreateProcessA(program_.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                            &startup, &child) != FALSE,
                            "cannot start " + program_);
             ::CloseHandle(child.hThread);
             processes_.push_back(child.hProcess);
@@ -76,8 +76,8 @@ using GetModuleFileNameExFunction = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD
 // The process-status functions, resolved once per run before its timing.
 struct ProcessStatus {
     HMODULE library = ::LoadLibraryA("psapi.dll");
-    EnumProcessesFunction enumProcesses = reinterpret_cast<EnumProcessesFunction>(
-        reinterpret_cast<void*>(::GetProcAddress(library, "EnumProcesses")));
+    EnumProcessesFunction enumProcesses =
+        reinterpret_cast<EnumProcessesFunction>(reinterpret_cast<void*>(::GetProcAddress(library, "EnumProcesses")));
     EnumProcessModulesFunction enumProcessModules = reinterpret_cast<EnumProcessModulesFunction>(
         reinterpret_cast<void*>(::GetProcAddress(library, "EnumProcessModules")));
     GetModuleFileNameExFunction getModuleFileName = reinterpret_cast<GetModuleFileNameExFunction>(
@@ -123,8 +123,8 @@ unsigned long ToolhelpScan(const char* executable, bool firstOnly) {
         if (process == nullptr) continue;
         char name[MAX_PATH];
         DWORD size = sizeof name;
-        const bool matches = ::QueryFullProcessImageNameA(process, 0, name, &size) != FALSE &&
-                             ::_stricmp(name, executable) == 0;
+        const bool matches =
+            ::QueryFullProcessImageNameA(process, 0, name, &size) != FALSE && ::_stricmp(name, executable) == 0;
         ::CloseHandle(process);
         if (matches) {
             if (firstOnly) {
@@ -155,14 +155,20 @@ double TimeCalls(const std::string& name, int calls, Find find, Check check) {
 template <typename Call, typename Check>
 std::vector<bench::Contender> DiscoveryContenders(const char* executable, bool firstOnly, int calls, Call call,
                                                   Check check) {
-    return {{"vozora", [=](int) { return TimeCalls("vozora", calls, [=] { return call(executable); }, check); }},
+    return {{"vozora",
+             [=](int) {
+                 return TimeCalls(
+                     "vozora", calls, [=] { return call(executable); }, check);
+             }},
             {"toolhelp",
              [=](int) {
-                 return TimeCalls("toolhelp", calls, [=] { return ToolhelpScan(executable, firstOnly); }, check);
+                 return TimeCalls(
+                     "toolhelp", calls, [=] { return ToolhelpScan(executable, firstOnly); }, check);
              }},
             {"floor", [=](int) {
                  const ProcessStatus status;
-                 return TimeCalls("floor", calls, [&] { return FloorScan(status, executable, firstOnly); }, check);
+                 return TimeCalls(
+                     "floor", calls, [&] { return FloorScan(status, executable, firstOnly); }, check);
              }}};
 }
 

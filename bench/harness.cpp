@@ -79,8 +79,7 @@ void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps) 
             const char* contender = steps[s].contenders[i].name.c_str();
             std::printf("growth %s %s %ld %.9f %.12f %d\n", caseName.c_str(), contender, steps[s].size, median,
                         median / steps[s].items, steps[s].runs);
-            PrintTimes("growth-times " + caseName + " " + contender + " " + std::to_string(steps[s].size),
-                       times[s][i]);
+            PrintTimes("growth-times " + caseName + " " + contender + " " + std::to_string(steps[s].size), times[s][i]);
         }
     }
     std::fflush(stdout);

@@ -49,8 +49,7 @@ struct Step {
 void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps);
 
 // A measured value that is not a time ratio, as a ratio line.
-void ReportValue(const std::string& caseName, const std::string& contender, const std::string& reference,
-                 double value);
+void ReportValue(const std::string& caseName, const std::string& contender, const std::string& reference, double value);
 
 // Stops the program with a message when a contender's work went wrong, so a
 // broken run never passes for a fast one.

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bench/harness.h"
+#include "platform/windows_support.h"
 #include "tests/support/folder_entries.h"
 #include "tests/support/host_runtime.h"
 #include "vozora.h"
-#include "platform/windows_support.h"
 #include <shlwapi.h>
 
 namespace {
@@ -55,20 +55,29 @@ std::string Upper(std::string text) {
 // prefix patterns, question marks, and patterns that miss.
 std::string PatternFor(int k, const std::string& name, const std::string& other) {
     switch (k % 10) {
-        case 0: return Upper(name);
-        case 1: return "*." + Extension(name);
-        case 2: return name.substr(0, 3) + "*";
-        case 3: return "*" + name.substr(name.size() > 5 ? name.size() - 5 : 0);
+        case 0:
+            return Upper(name);
+        case 1:
+            return "*." + Extension(name);
+        case 2:
+            return name.substr(0, 3) + "*";
+        case 3:
+            return "*" + name.substr(name.size() > 5 ? name.size() - 5 : 0);
         case 4: {
             std::string pattern = name;
             for (std::size_t i = 1; i < pattern.size(); i += 3) pattern[i] = '?';
             return pattern;
         }
-        case 5: return other;
-        case 6: return "*.*";
-        case 7: return name.substr(0, 1) + "*." + Extension(other);
-        case 8: return "*" + name.substr(name.size() / 2, 3) + "*";
-        default: return "*.txt";
+        case 5:
+            return other;
+        case 6:
+            return "*.*";
+        case 7:
+            return name.substr(0, 1) + "*." + Extension(other);
+        case 8:
+            return "*" + name.substr(name.size() / 2, 3) + "*";
+        default:
+            return "*.txt";
     }
 }
 
@@ -124,20 +133,18 @@ bench::Contender MatchContender(const std::string& name, const std::vector<Pair>
 }
 
 std::vector<bench::Contender> MatchContenders(const std::vector<Pair>& table, int passes) {
-    return {MatchContender("vozora", table, passes,
-                           [](const char* name, const char* pattern) {
-                               return CekFileLib::MatchCriteria(name, pattern) != 0;
-                           }),
-            MatchContender("PathMatchSpecA", table, passes,
-                           [](const char* name, const char* pattern) {
-                               return ::PathMatchSpecA(name, pattern) != FALSE;
-                           }),
-            // The comparison of the runtime and locale the library runs on, as
-            // a caller of its flavour would write it.
-            MatchContender("floor", table, passes,
-                           [stricmp = vozora_test::Runtime().stricmp](const char* name, const char* pattern) {
-                               return stricmp(name, pattern) == 0;
-                           })};
+    return {
+        MatchContender(
+            "vozora", table, passes,
+            [](const char* name, const char* pattern) { return CekFileLib::MatchCriteria(name, pattern) != 0; }),
+        MatchContender("PathMatchSpecA", table, passes,
+                       [](const char* name, const char* pattern) { return ::PathMatchSpecA(name, pattern) != FALSE; }),
+        // The comparison of the runtime and locale the library runs on, as
+        // a caller of its flavour would write it.
+        MatchContender("floor", table, passes,
+                       [stricmp = vozora_test::Runtime().stricmp](const char* name, const char* pattern) {
+                           return stricmp(name, pattern) == 0;
+                       })};
 }
 
 // Name lengths from a few characters to the longest accepted; the size is
@@ -157,8 +164,8 @@ void CompareGrowth(const std::vector<std::string>& names) {
     std::vector<bench::Step> steps;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const double items = static_cast<double>(lengths[i].characters) * kPairs * lengths[i].passes;
-        steps.push_back({static_cast<long>(lengths[i].characters), items, 11,
-                         MatchContenders(tables[i], lengths[i].passes)});
+        steps.push_back(
+            {static_cast<long>(lengths[i].characters), items, 11, MatchContenders(tables[i], lengths[i].passes)});
     }
     bench::CompareGrowth("match", steps);
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "bench/harness.h"
+#include "platform/windows_support.h"
 #include "tests/support/folder_entries.h"
 #include "tests/support/temp_dir.h"
-#include "platform/windows_support.h"
 
 namespace bench {
 
@@ -37,8 +37,8 @@ void WriteFiles(const std::string& folder, int count, std::size_t size, const st
         char name[64];
         std::snprintf(name, sizeof name, "\\%s%04d.%s", prefix.c_str(), i, ext.c_str());
         const std::string path = folder + name;
-        vozora::ScopedFileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        vozora::ScopedFileHandle file(
+            ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         Require(static_cast<bool>(file), "cannot create " + path);
         DWORD written = 0;
         Require(::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(size), &written, nullptr) != FALSE &&

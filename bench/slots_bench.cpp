@@ -81,8 +81,7 @@ public:
                               }),
                 SlotContender("floor", pairs, [texts, pairs](void* list, void* slot) {
                     for (int i = 0; i < pairs; ++i) {
-                        list2_add_slot_value(list, slot, texts->keys[i].c_str(), texts->values[i].c_str(),
-                                             nullptr);
+                        list2_add_slot_value(list, slot, texts->keys[i].c_str(), texts->values[i].c_str(), nullptr);
                     }
                 })};
     }

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "suite/zavo32.h"
 #include "src/common/text.h"
+#include "suite/zavo32.h"
 #include "vozora.h"
 
 namespace {

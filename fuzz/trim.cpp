@@ -34,7 +34,8 @@ void CheckTrims(const std::string& original, bool white_space, char character) {
     Check(left.empty() || !IsTrimmed(left.front(), white_space, character) || character == '\0');
     Check(right.empty() || !IsTrimmed(right.back(), white_space, character) || character == '\0');
     // Only the outer run goes: everything that was cut is trimmable.
-    for (std::size_t i = 0; i < original.size() - left.size(); ++i) Check(IsTrimmed(original[i], white_space, character));
+    for (std::size_t i = 0; i < original.size() - left.size(); ++i)
+        Check(IsTrimmed(original[i], white_space, character));
     for (std::size_t i = right.size(); i < original.size(); ++i) Check(IsTrimmed(original[i], white_space, character));
 }
 

@@ -175,9 +175,8 @@ public:
     static int CopyTree(const char* source, const char* destination);
     // Copies a tree filtered by ";"/"," pattern lists; null roots mean the current directory; 0 when
     // the roots are equal or, recursing, the destination lies inside the source.
-    static int CopyTreeEx(const char* sourceRoot, const char* destinationRoot,
-                          const char* includeList, const char* excludeList,
-                          int recurse, int failIfExists, int stopOnError);
+    static int CopyTreeEx(const char* sourceRoot, const char* destinationRoot, const char* includeList,
+                          const char* excludeList, int recurse, int failIfExists, int stopOnError);
     // 1 when name matches pattern ("*" stops at the first occurrence of the next character; a null
     // pattern matches all).
     static int MatchCriteria(const char* name, const char* pattern);
@@ -188,9 +187,8 @@ public:
     static unsigned long GetParentDir(const char* path, char* buffer, unsigned long capacity);
 
 protected:
-    static int WalkFolder(const char* sourceRoot, const char* currentDir,
-                          const char* destinationRoot, const char* includeList,
-                          const char* excludeList, int recurse, int failIfExists,
+    static int WalkFolder(const char* sourceRoot, const char* currentDir, const char* destinationRoot,
+                          const char* includeList, const char* excludeList, int recurse, int failIfExists,
                           int stopOnError);
 
 public:

@@ -42,7 +42,6 @@ DIVO32_API int l_obj_get(const char* key, char* out, int capacity);
 DIVO32_API int l_obj_commit(int mode);
 // Reads the file again, dropping uncommitted changes.
 DIVO32_API int l_obj_reload(void);
-
 }
 
 #endif  // VOZORA_SUITE_DIVO32_H

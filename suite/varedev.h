@@ -35,7 +35,6 @@ VAREDEV_API int list2_add_slot_value(void* list, void* slot, const char* key, co
 VAREDEV_API int list2_slot_size(void* list, void* slot);
 // The index-th pair of slot, in order; 1/0.
 VAREDEV_API int list2_slot_pair(void* list, void* slot, int index, const char** key, const char** value);
-
 }
 
 #endif  // VOZORA_SUITE_VAREDEV_H

@@ -16,7 +16,6 @@ extern "C" {
 // HKLM) into buffer; 1 when it fits capacity with its terminator, else 0 and
 // buffer untouched.
 VEZUVO_API int VEZUvoGetInstallDir(const char* name, char* buffer, int capacity);
-
 }
 
 #endif  // VOZORA_SUITE_VEZUVO_H

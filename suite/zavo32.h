@@ -16,7 +16,8 @@ extern "C" {
 ZAVO32_API int dir_exists(const char* path);
 // Creates the directory and its missing parents; nonzero when it exists afterwards.
 ZAVO32_API int dir_make_dir(const char* path);
-// Copies the files (not the subdirectories) of source into the existing destination, overwriting; 1 when all were copied.
+// Copies the files (not the subdirectories) of source into the existing destination, overwriting; 1 when all were
+// copied.
 ZAVO32_API int dir_copy_dir(const char* source, const char* destination);
 // Fills list (capacity bytes) with the bare names of the subdirectories that
 // pattern ("DIR\*.*") finds, each name followed by '\n', NUL-terminated.
@@ -29,7 +30,6 @@ ZAVO32_API int str_del_blanks_trailing(char* text);
 // 0 and *value set when text is a decimal number with optional trailing
 // white space; nonzero leaves *value untouched.
 ZAVO32_API int convert_to_double(const char* text, double* value);
-
 }
 
 #endif  // VOZORA_SUITE_ZAVO32_H

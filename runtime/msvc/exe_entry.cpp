@@ -1,8 +1,8 @@
 // The entry point of a console program of this flavour: the runtime's
 // arguments and environment, C++ initialisers, then main; its result is the
 // exit status, after the runtime has run the exit list.
-#include <stdlib.h>
 #include <corecrt_startup.h>
+#include <stdlib.h>
 
 #include "initialisers.h"
 

@@ -8,5 +8,5 @@ void* __cdecl DeletingDestructor(void* self, unsigned int) { return self; }
 
 }  // namespace
 
-using VirtualFunction = void* (__cdecl*)(void*, unsigned int);
+using VirtualFunction = void*(__cdecl*)(void*, unsigned int);
 extern "C" const VirtualFunction typeInfoTable[] __asm__("??_7type_info@@6B@") = {&DeletingDestructor};

@@ -2,8 +2,8 @@
 // members all the same, so they are defined here, out of line.
 #include "vozora.h"
 
-#define VOZORA_DEFAULT_ASSIGNMENTS(Class)                          \
-    Class& Class::operator=(const Class&) = default;               \
+#define VOZORA_DEFAULT_ASSIGNMENTS(Class)            \
+    Class& Class::operator=(const Class&) = default; \
     Class& Class::operator=(Class&&) = default;
 
 VOZORA_DEFAULT_ASSIGNMENTS(CekStringLib)

@@ -1,5 +1,5 @@
-#include "suite/zavo32.h"
 #include "src/common/text.h"
+#include "suite/zavo32.h"
 #include "vozora.h"
 
 namespace {

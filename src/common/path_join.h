@@ -14,8 +14,7 @@ namespace vozora {
 bool JoinPath(char* out, std::size_t capacity, const char* first, const char* separator, const char* second,
               std::size_t secondLength);
 
-inline bool JoinPath(char* out, std::size_t capacity, const char* first, const char* separator,
-                     const char* second) {
+inline bool JoinPath(char* out, std::size_t capacity, const char* first, const char* separator, const char* second) {
     return JoinPath(out, capacity, first, separator, second, std::strlen(second));
 }
 

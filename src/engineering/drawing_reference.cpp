@@ -2,12 +2,12 @@
 // store bracketed by its open and close.
 #include <cstring>
 
-#include "src/engineering/file_name_part.h"
 #include "src/common/path_join.h"
 #include "src/common/path_limits.h"
+#include "src/common/text.h"
+#include "src/engineering/file_name_part.h"
 #include "suite/divo32.h"
 #include "suite/zavo32.h"
-#include "src/common/text.h"
 #include "vozora.h"
 
 namespace {

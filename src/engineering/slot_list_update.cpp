@@ -1,12 +1,12 @@
 // Hands each complete key/value pair of two position-paired lists to a slot.
-#include "suite/varedev.h"
 #include "src/common/text.h"
+#include "suite/varedev.h"
 #include "vozora.h"
 
 namespace {
 constexpr std::size_t kKeyCapacity = 512;
 constexpr std::size_t kValueCapacity = 65536;
-}
+}  // namespace
 
 int CekListsLib::UpdateLists(void* list, void* slot, void* keys, void* values) {
     if (list == nullptr || slot == nullptr || keys == nullptr || values == nullptr) return 0;

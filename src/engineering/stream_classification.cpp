@@ -5,13 +5,10 @@
 using vozora::IsStreamAt;
 using vozora::StreamPlace;
 
-int CekAppSimUtils::IsStream(const char* name) {
-    return IsInletStream(name) || IsOutletStream(name) ? 1 : 0;
-}
+int CekAppSimUtils::IsStream(const char* name) { return IsInletStream(name) || IsOutletStream(name) ? 1 : 0; }
 
 int CekAppSimUtils::IsInletStream(const char* name) {
-    return IsTopInletStream(name) || IsLeftInletStream(name) || IsBottomInletStream(name) ||
-                   IsRightInletStream(name)
+    return IsTopInletStream(name) || IsLeftInletStream(name) || IsBottomInletStream(name) || IsRightInletStream(name)
                ? 1
                : 0;
 }
@@ -28,22 +25,14 @@ int CekAppSimUtils::IsTopInletStream(const char*) { return 0; }
 int CekAppSimUtils::IsBottomInletStream(const char*) { return 0; }
 int CekAppSimUtils::IsLeftOutletStream(const char*) { return 0; }
 
-int CekAppSimUtils::IsTopOutletStream(const char* name) {
-    return IsStreamAt(StreamPlace::TopOutlet, name) ? 1 : 0;
-}
+int CekAppSimUtils::IsTopOutletStream(const char* name) { return IsStreamAt(StreamPlace::TopOutlet, name) ? 1 : 0; }
 
 int CekAppSimUtils::IsBottomOutletStream(const char* name) {
     return IsStreamAt(StreamPlace::BottomOutlet, name) ? 1 : 0;
 }
 
-int CekAppSimUtils::IsLeftInletStream(const char* name) {
-    return IsStreamAt(StreamPlace::LeftInlet, name) ? 1 : 0;
-}
+int CekAppSimUtils::IsLeftInletStream(const char* name) { return IsStreamAt(StreamPlace::LeftInlet, name) ? 1 : 0; }
 
-int CekAppSimUtils::IsRightInletStream(const char* name) {
-    return IsStreamAt(StreamPlace::RightInlet, name) ? 1 : 0;
-}
+int CekAppSimUtils::IsRightInletStream(const char* name) { return IsStreamAt(StreamPlace::RightInlet, name) ? 1 : 0; }
 
-int CekAppSimUtils::IsRightOutletStream(const char* name) {
-    return IsStreamAt(StreamPlace::RightOutlet, name) ? 1 : 0;
-}
+int CekAppSimUtils::IsRightOutletStream(const char* name) { return IsStreamAt(StreamPlace::RightOutlet, name) ? 1 : 0; }

@@ -1,11 +1,11 @@
 // One-level tree copy through the suite's utility and list libraries.
 #include <cstring>
 
-#include "suite/varedev.h"
-#include "suite/zavo32.h"
 #include "src/common/path_join.h"
 #include "src/common/path_limits.h"
 #include "src/common/text.h"
+#include "suite/varedev.h"
+#include "suite/zavo32.h"
 #include "vozora.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "src/files/criteria_list.h"
+#include "platform/windows_support.h"
 #include "src/common/path_join.h"
 #include "src/common/path_limits.h"
 #include "src/common/text.h"
+#include "src/files/criteria_list.h"
 #include "vozora.h"
-#include "platform/windows_support.h"
 
 namespace {
 
@@ -33,9 +33,7 @@ bool LiesInside(const char* inner, const char* outer) {
     return inner[length] == '\\' && inner[length + 1] != '\0';
 }
 
-bool IsDotEntry(const char* name) {
-    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
-}
+bool IsDotEntry(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
 
 bool IsChosen(const char* name, const char* includeList, const char* excludeList) {
     if (includeList != nullptr && !vozora::ListMatches(includeList, name)) return false;
@@ -44,8 +42,7 @@ bool IsChosen(const char* name, const char* includeList, const char* excludeList
 
 // Copies one file to its mirrored place below the destination root, making
 // the parent chain first; a destination that does not fit is a failed copy.
-bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const char* destinationRoot,
-                  int failIfExists) {
+bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const char* destinationRoot, int failIfExists) {
     // Only a path below the root has a part to mirror.
     if (std::strlen(sourcePath) <= sourceRootLength) return false;
     char destination[vozora::kPathCapacity];
@@ -85,8 +82,7 @@ int CekFileLib::WalkFolder(const char* sourceRoot, const char* currentDir, const
     int result = 1;
     do {
         const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (isFolder ? (!recurse || IsDotEntry(entry.cFileName))
-                     : !IsChosen(entry.cFileName, includeList, excludeList))
+        if (isFolder ? (!recurse || IsDotEntry(entry.cFileName)) : !IsChosen(entry.cFileName, includeList, excludeList))
             continue;
         char sourcePath[vozora::kPathCapacity];
         // A path that does not fit fails its entry; it is never cut.

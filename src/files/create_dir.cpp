@@ -1,11 +1,11 @@
 // Creates a directory, making the missing folders above it first.
 #include <io.h>
 
-#include "src/common/path_limits.h"
-#include "src/files/parent_dir.h"
-#include "src/common/text.h"
-#include "vozora.h"
 #include "platform/windows_support.h"
+#include "src/common/path_limits.h"
+#include "src/common/text.h"
+#include "src/files/parent_dir.h"
+#include "vozora.h"
 
 int CekFileLib::CreateDir(const char* path) {
     if (path == nullptr) return 0;

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "src/common/path_limits.h"
-#include "src/files/parent_dir.h"
 #include "src/common/text.h"
+#include "src/files/parent_dir.h"
 #include "vozora.h"
 
 unsigned long CekFileLib::GetParentDir(const char* path, char* buffer, unsigned long capacity) {

@@ -2,10 +2,10 @@
 // store committed before and reloaded after.
 #include <cstring>
 
+#include "platform/windows_support.h"
 #include "src/process/command_line.h"
 #include "suite/divo32.h"
 #include "vozora.h"
-#include "platform/windows_support.h"
 
 namespace {
 

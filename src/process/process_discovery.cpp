@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "src/process/scrambled_library_name.h"
-#include "src/common/text.h"
-#include "vozora.h"
 #include "platform/windows_support.h"
+#include "src/common/text.h"
+#include "src/process/scrambled_library_name.h"
+#include "vozora.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/windows_support.h"
-#include "suite/divo32/exclusive_lock.h"
 #include "suite/divo32.h"
+#include "suite/divo32/exclusive_lock.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ std::vector<Entry> Parse(const std::string& text) {
 bool ReadStore(const std::string& path, std::vector<Entry>& entries) {
     // Sharing delete lets another process replace the file while we read.
     vozora::ScopedFileHandle file(::CreateFileA(path.c_str(), GENERIC_READ,
-                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         const DWORD error = ::GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return false;
@@ -102,8 +102,8 @@ bool WriteStore(const Store& store) {
     const std::string fresh = store.path + "." + std::to_string(::GetCurrentProcessId()) + ".new";
     bool written;
     {
-        vozora::ScopedFileHandle file(::CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        vozora::ScopedFileHandle file(
+            ::CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) return false;
         written = WriteWhole(file.get(), text);
     }
@@ -132,8 +132,8 @@ void l_obj_close(void) {
 }
 
 int l_obj_set(const char* key, const char* value) {
-    if (key == nullptr || value == nullptr || *key == '\0' || std::strchr(key, '=') != nullptr ||
-        HoldsLineBreak(key) || HoldsLineBreak(value))
+    if (key == nullptr || value == nullptr || *key == '\0' || std::strchr(key, '=') != nullptr || HoldsLineBreak(key) ||
+        HoldsLineBreak(value))
         return 0;
     divo32::ExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "suite/divo32/exclusive_lock.h"
 #include "suite/divo32.h"
+#include "suite/divo32/exclusive_lock.h"
 
 namespace {
 

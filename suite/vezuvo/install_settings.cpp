@@ -14,7 +14,8 @@ int ReadSetting(HKEY root, const char* name, char* buffer, int capacity) {
     if (::RegOpenKeyExA(root, kInstallationKey, 0, KEY_QUERY_VALUE, key.receive()) != ERROR_SUCCESS) return 0;
     DWORD type = 0;
     DWORD size = 0;
-    if (::RegQueryValueExA(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) return 0;
+    if (::RegQueryValueExA(key.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
+        return 0;
     // A stored value may lack its terminator; read into room for one more.
     std::vector<char> value(static_cast<std::size_t>(size) + 1, '\0');
     DWORD read = size;

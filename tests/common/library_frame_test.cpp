@@ -3,8 +3,8 @@
 #include <thread>
 #include <vector>
 
-#include "vozora.h"
 #include "platform/windows_support.h"
+#include "vozora.h"
 
 namespace {
 
@@ -39,8 +39,9 @@ TEST(LibraryFrame, LoadsAndUnloadsWhileThreadsComeAndGo) {
     ASSERT_TRUE(library);
     // The functions this program imported live in the module just loaded.
     HMODULE owner = nullptr;
-    ASSERT_TRUE(::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                     reinterpret_cast<LPCSTR>(&CekStringLib::Duplicate), &owner));
+    ASSERT_TRUE(
+        ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                             reinterpret_cast<LPCSTR>(&CekStringLib::Duplicate), &owner));
     EXPECT_EQ(owner, library.get());
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i) threads.emplace_back([] { EXPECT_EQ(CekStringLib::GetTokenCount("a,b", ','), 2); });

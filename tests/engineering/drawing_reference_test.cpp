@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "suite/divo32.h"
 #include "tests/support/guarded_buffers.h"
 #include "tests/support/installation_settings.h"
-#include "suite/divo32.h"
 #include "tests/support/temp_dir.h"
 #include "vozora.h"
 
@@ -180,10 +180,14 @@ TEST_F(ComponentFiles, NameTheComponentsFileInTheDefinitionDirectory) {
         const char* component;
         const char* file;
     } cases[] = {
-        {"C:\\dwg\\P-101.dwg", "C:\\Comp\\P-101"}, {"C:/dwg/P-101.dwg", "C:\\Comp\\P-101"},
-        {"P-101.dwg", "C:\\Comp\\P-101"},          {"archive.tar.gz", "C:\\Comp\\archive.tar"},
-        {"D:P-7.dwg", "C:\\Comp\\P-7"},            {"plain", "C:\\Comp\\plain"},
-        {"C:\\v1.2\\pump", "C:\\Comp\\pump"},      {"a\\b/c.x", "C:\\Comp\\c"},
+        {"C:\\dwg\\P-101.dwg", "C:\\Comp\\P-101"},
+        {"C:/dwg/P-101.dwg", "C:\\Comp\\P-101"},
+        {"P-101.dwg", "C:\\Comp\\P-101"},
+        {"archive.tar.gz", "C:\\Comp\\archive.tar"},
+        {"D:P-7.dwg", "C:\\Comp\\P-7"},
+        {"plain", "C:\\Comp\\plain"},
+        {"C:\\v1.2\\pump", "C:\\Comp\\pump"},
+        {"a\\b/c.x", "C:\\Comp\\c"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.component);
@@ -195,7 +199,8 @@ TEST_F(ComponentFiles, NameTheComponentsFileInTheDefinitionDirectory) {
 
 TEST_F(ComponentFiles, RefuseAnEmptyFileNamePart) {
     settings_.Set("ComponentsDir", "C:\\Comp");
-    for (const char* component : {"C:\\dwg\\", ".dwg", "C:\\dwg\\.dwg", "C:", "C:.dwg", "", static_cast<const char*>(nullptr)}) {
+    for (const char* component :
+         {"C:\\dwg\\", ".dwg", "C:\\dwg\\.dwg", "C:", "C:.dwg", "", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(component ? component : "null");
         GuardedBuffer output;
         EXPECT_EQ(CekDrawingRef::GetRefCompFile(component, output.get()), 0);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tree_inspection.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
 #include "vozora.h"
 
 namespace {
@@ -118,9 +118,9 @@ TEST_F(CopyTreeExTest, DestinationInsideTheSourceIsRefusedOnlyWithRecursion) {
         vozora_test::CurrentDirectory inSource(source);
         const std::string from = c.source ? temp / c.source : std::string();
         const std::string to = temp / c.destination;
-        EXPECT_EQ(CekFileLib::CopyTreeEx(c.source ? from.c_str() : nullptr, to.c_str(), nullptr, nullptr,
-                                         c.recurse, 0, 0),
-                  c.expected)
+        EXPECT_EQ(
+            CekFileLib::CopyTreeEx(c.source ? from.c_str() : nullptr, to.c_str(), nullptr, nullptr, c.recurse, 0, 0),
+            c.expected)
             << c.destination;
         std::string made = to;
         made.erase(made.find_last_not_of(" \\") + 1);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tree_inspection.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
 #include "vozora.h"
 
 namespace {

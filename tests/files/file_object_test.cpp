@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/windows_support.h"
 #include "tests/support/temp_dir.h"
 #include "vozora.h"
-#include "platform/windows_support.h"
 
 namespace {
 
@@ -119,7 +119,9 @@ TEST(CekFile, GetLastCharReadsInTextMode) {
         {std::string("ab\0", 3), 1, '\0'},
         // Ctrl+Z read in text mode is the end of the file.
         {"ab\x1A", 0, kUntouched},
-        {"a\x1A" "b", 1, 'b'},
+        {"a\x1A"
+         "b",
+         1, 'b'},
         {"", 0, kUntouched},
     };
     TempDir temp;

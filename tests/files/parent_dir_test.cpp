@@ -63,9 +63,7 @@ TEST(GetParentDir, LengthsTruncationAndGuardBytes) {
     }
 }
 
-TEST(GetParentDir, NullBufferIsUnusable) {
-    EXPECT_EQ(CekFileLib::GetParentDir("C:\\data", nullptr, 260), kUnusable);
-}
+TEST(GetParentDir, NullBufferIsUnusable) { EXPECT_EQ(CekFileLib::GetParentDir("C:\\data", nullptr, 260), kUnusable); }
 
 TEST(GetParentDir, LeavesThePathAsItWas) {
     char path[] = "C:\\data\\sub\\\\";

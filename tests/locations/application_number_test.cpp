@@ -10,11 +10,10 @@ namespace {
 
 // The table as vozora.h publishes it; callers keep these numbers.
 const char* const kPublished[] = {
-    "VUROZO", "REZIRI", "KAVEMU", "TORIVA", "MELUZA", "DAKOPI", "SUVEKI", "FARODU",
-    "LIMEZO", "NOKATU", "PEVIRA", "GULOSE", "BAZIMO", "HEKURO", "WODENI", "RAMIZU",
-    "ZEPOLA", "KUNAVI", "TIFEMO", "SOBUDA", "MAREKU", "VONIPE", "DUSEMA", "LAKOVU",
-    "FIRUDE", "PONEDA", "JAVIRO", "KEMUSA", "BORIZE", "NAVELU", "TUKOMI", "SEDIKA",
-    "GOMAVE", "ZIRUKO", "HALEPU", "MUDOVI", "REKANO", "VILOSU", "DEFARI", "KOTUNE",
+    "VUROZO", "REZIRI", "KAVEMU", "TORIVA", "MELUZA", "DAKOPI", "SUVEKI", "FARODU", "LIMEZO", "NOKATU",
+    "PEVIRA", "GULOSE", "BAZIMO", "HEKURO", "WODENI", "RAMIZU", "ZEPOLA", "KUNAVI", "TIFEMO", "SOBUDA",
+    "MAREKU", "VONIPE", "DUSEMA", "LAKOVU", "FIRUDE", "PONEDA", "JAVIRO", "KEMUSA", "BORIZE", "NAVELU",
+    "TUKOMI", "SEDIKA", "GOMAVE", "ZIRUKO", "HALEPU", "MUDOVI", "REKANO", "VILOSU", "DEFARI", "KOTUNE",
     "PAZIVU", "LUREMA", "WIKODA", "NEZUFO", "SAVURI", "TEMIRU", "ZOKALE",
 };
 
@@ -24,7 +23,8 @@ std::string Lower(std::string text) {
 }
 
 std::string Alternating(std::string text) {
-    for (std::size_t i = 0; i < text.size(); i += 2) text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    for (std::size_t i = 0; i < text.size(); i += 2)
+        text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
     return text;
 }
 

@@ -92,8 +92,8 @@ TEST(DrawingRefFile, OnlyKindTwoIsThePipingDiagram) {
     const struct {
         int kind;
         const char* path;
-    } cases[] = {{0, "C:\\Sys\\PFDREF"}, {1, "C:\\Sys\\PFDREF"},     {2, "C:\\Sys\\PNIDFREF"},
-                 {3, "C:\\Sys\\PFDREF"}, {-1, "C:\\Sys\\PFDREF"},    {INT_MIN, "C:\\Sys\\PFDREF"}};
+    } cases[] = {{0, "C:\\Sys\\PFDREF"}, {1, "C:\\Sys\\PFDREF"},  {2, "C:\\Sys\\PNIDFREF"},
+                 {3, "C:\\Sys\\PFDREF"}, {-1, "C:\\Sys\\PFDREF"}, {INT_MIN, "C:\\Sys\\PFDREF"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         GuardedBuffer output;

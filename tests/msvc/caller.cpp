@@ -233,8 +233,7 @@ void LocationsAndDrawings(const char* folder) {
     char objectName[512];
     CHECK(CekDrawingRef::GetRefInfo(EK_DWG_PFD, buffer, objectName) == 1 && Same(buffer, reference) &&
           Same(objectName, "Compdef"));
-    CHECK(CekDrawingRef::GetRefCompFile("D:\\parts\\E-201.cmp", buffer) == 1 &&
-          Same(buffer, "C:\\components\\E-201"));
+    CHECK(CekDrawingRef::GetRefCompFile("D:\\parts\\E-201.cmp", buffer) == 1 && Same(buffer, "C:\\components\\E-201"));
     CHECK(CekDrawingRef::GetRefCompObjectName("E-201", buffer) == 1 && Same(buffer, "__$COMPONENT_PROPERTIES_"));
     ::RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
 

@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto base = reinterpret_cast<unsigned char*>(module);
-    const auto nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS64*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
     unsigned char* entry = base + nt->OptionalHeader.AddressOfEntryPoint;
 
     ::AddVectoredExceptionHandler(1, CountEntryCalls);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "vozora.h"
 #include "tests/support/helper_processes.h"
+#include "vozora.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ using vozora_test::CopyHelper;
 using vozora_test::Launch;
 using vozora_test::OwnedProcess;
 using vozora_test::ReadLaunches;
-using vozora_test::WaitForLaunches;
 using vozora_test::TempDir;
+using vozora_test::WaitForLaunches;
 
 // Starts program with either operation; true when it was started. A
 // detached child is waited for (briefly) so its start is recorded.

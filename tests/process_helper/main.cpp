@@ -110,10 +110,10 @@ int main(int argc, char** argv) {
                 argv[i + 2], argv[i + 3]);
         } else if (option == "--relay-count" && left >= 2) {
             // CekAppUtils::GetNumberOfInstanceRunning(char const*)
-            return Relay<unsigned long (*)(const char*)>(
-                argv[i + 1],
-                {"_ZN11CekAppUtils26GetNumberOfInstanceRunningEPKc", "?GetNumberOfInstanceRunning@CekAppUtils@@SAKPEBD@Z"},
-                argv[i + 2]);
+            return Relay<unsigned long (*)(const char*)>(argv[i + 1],
+                                                         {"_ZN11CekAppUtils26GetNumberOfInstanceRunningEPKc",
+                                                          "?GetNumberOfInstanceRunning@CekAppUtils@@SAKPEBD@Z"},
+                                                         argv[i + 2]);
         }
     }
     return 0;

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tree_inspection.h"
-#include "tests/support/helper_processes.h"
-#include "tests/support/guarded_buffers.h"
-#include "tests/support/sized_text.h"
 #include "suite/varedev.h"
+#include "tests/support/guarded_buffers.h"
+#include "tests/support/helper_processes.h"
 #include "tests/support/installation_settings.h"
+#include "tests/support/sized_text.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
 #include "vozora.h"
 
 namespace {
@@ -113,7 +113,8 @@ Outcome CopyFromRootOfLength(Scene& scene, std::size_t length, bool walkDirectly
 Outcome CopyToRootOfLength(Scene& scene, std::size_t length, GuardedBuffers&) {
     scene.temp.WriteFile("s\\a", "a");
     const std::string destination = Sized(scene.temp.path() + "\\", length, 'd');
-    const int result = CekFileLib::CopyTreeEx((scene.temp / "s").c_str(), destination.c_str(), nullptr, nullptr, 1, 0, 0);
+    const int result =
+        CekFileLib::CopyTreeEx((scene.temp / "s").c_str(), destination.c_str(), nullptr, nullptr, 1, 0, 0);
     const Outcome outcome{result, TreeEffect(destination, {"a"})};
     vozora_test::RemoveTree(destination);
     Clear(scene, {"s"});
@@ -140,9 +141,9 @@ Outcome CopyWithTokenOfLength(Scene& scene, std::size_t length, bool asExclude) 
     scene.temp.WriteFile("s\\b.txt", "b");
     const std::string token = Sized("", length, ' ', "a.txt");
     const std::string destination = scene.temp / "d";
-    const int result = CekFileLib::CopyTreeEx((scene.temp / "s").c_str(), destination.c_str(),
-                                              asExclude ? nullptr : token.c_str(), asExclude ? token.c_str() : nullptr,
-                                              1, 0, 0);
+    const int result =
+        CekFileLib::CopyTreeEx((scene.temp / "s").c_str(), destination.c_str(), asExclude ? nullptr : token.c_str(),
+                               asExclude ? token.c_str() : nullptr, 1, 0, 0);
     std::string effect;
     for (const std::string& entry : TreeBelow(destination)) effect += (effect.empty() ? "" : ",") + entry;
     Clear(scene, {"s", "d"});
@@ -158,7 +159,8 @@ Outcome CopyTreeToRootOfLength(Scene& scene, std::size_t length, GuardedBuffers&
     const int result = CekFileLib::CopyTree((scene.temp / "s").c_str(), destination.c_str());
     const std::vector<std::string> below = TreeBelow(scene.temp.path());
     Clear(scene, {"s"});
-    return Outcome{result, below == std::vector<std::string>{"s\\", "s\\a", "s\\sub\\", "s\\sub\\b"} ? "nothing" : "made"};
+    return Outcome{result,
+                   below == std::vector<std::string>{"s\\", "s\\a", "s\\sub\\", "s\\sub\\b"} ? "nothing" : "made"};
 }
 
 // The subfolder list is 2048 bytes: every name and its line feed, then the
@@ -201,7 +203,10 @@ using Getter = int (*)(char*);
 // counts as unset.
 GuardRow DirectoryRow(const char* function, Getter get, const char* setting, bool unsetSucceeds) {
     const Outcome unset = unsetSucceeds ? Outcome{1, "empty"} : Outcome{0, "untouched"};
-    return GuardRow{function, std::string(setting) + " length", 511, {{1, "value"}, {1, "value"}, unset, unset},
+    return GuardRow{function,
+                    std::string(setting) + " length",
+                    511,
+                    {{1, "value"}, {1, "value"}, unset, unset},
                     [=](Scene& scene, std::size_t length, GuardedBuffers& buffers) {
                         const std::string value = Sized("C:\\", length, 'v');
                         scene.settings.Set(setting, value);
@@ -218,7 +223,9 @@ GuardRow ReferenceRow(const char* function, Getter get, const char* setting, con
                       bool unsetSucceeds) {
     const std::size_t limit = 511 - 1 - fileName.size();
     const Outcome unset = unsetSucceeds ? Outcome{1, "bare"} : Outcome{0, "untouched"};
-    return GuardRow{function, std::string(setting) + " length", limit,
+    return GuardRow{function,
+                    std::string(setting) + " length",
+                    limit,
                     {{1, "path"}, {1, "path"}, {0, "untouched"}, unset},
                     [=](Scene& scene, std::size_t length, GuardedBuffers& buffers) {
                         const std::string value = Sized("C:\\", length, 'v');
@@ -409,25 +416,35 @@ Outcome FindHelperAtPathOfLength(Scene& scene, std::size_t length, GuardedBuffer
 std::vector<GuardRow> GuardTable() {
     const std::size_t ownPath = (vozora_test::BinDir() + "\\test_reliability.exe").size();
     return {
-        {"CekStringLib::APIConvertToDouble", "text length", 50,
+        {"CekStringLib::APIConvertToDouble",
+         "text length",
+         50,
          {{1, "7"}, {1, "7"}, {0, "untouched"}, {0, "untouched"}},
          [](Scene&, std::size_t length, GuardedBuffers& buffers) {
              char* out = buffers.Make(sizeof(double));
-             const int result = CekStringLib::APIConvertToDouble(Sized("", length, '0', "7").c_str(),
-                                                                 *reinterpret_cast<double*>(out));
+             const int result =
+                 CekStringLib::APIConvertToDouble(Sized("", length, '0', "7").c_str(), *reinterpret_cast<double*>(out));
              double value = 0;
              std::memcpy(&value, out, sizeof value);
              return Outcome{result, buffers.Untouched(out) ? "untouched" : std::to_string(static_cast<int>(value))};
          }},
-        {"CekFileLib::MatchCriteria", "name length", 259, {{1, "-"}, {1, "-"}, {0, "-"}, {0, "-"}},
+        {"CekFileLib::MatchCriteria",
+         "name length",
+         259,
+         {{1, "-"}, {1, "-"}, {0, "-"}, {0, "-"}},
          [](Scene&, std::size_t length, GuardedBuffers&) {
              return Outcome{CekFileLib::MatchCriteria(Sized("", length, 'a', ".txt").c_str(), "*.TXT"), "-"};
          }},
-        {"CekFileLib::MatchCriteria", "pattern length", 259, {{1, "-"}, {1, "-"}, {0, "-"}, {0, "-"}},
+        {"CekFileLib::MatchCriteria",
+         "pattern length",
+         259,
+         {{1, "-"}, {1, "-"}, {0, "-"}, {0, "-"}},
          [](Scene&, std::size_t length, GuardedBuffers&) {
              return Outcome{CekFileLib::MatchCriteria("x.txt", Sized("", length, ' ', "*.txt").c_str()), "-"};
          }},
-        {"CekFileLib::GetParentDir", "path length", 259,
+        {"CekFileLib::GetParentDir",
+         "path length",
+         259,
          {{256, "written"}, {257, "written"}, {0xFFFFFFFF, "untouched"}, {0xFFFFFFFF, "untouched"}},
          [](Scene&, std::size_t length, GuardedBuffers& buffers) {
              const std::string path = Sized("C:\\", length, 'p', "\\a");
@@ -436,7 +453,10 @@ std::vector<GuardRow> GuardTable() {
              return Outcome{result, TextEffect(buffers, out, path.substr(0, length - 2))};
          }},
         // The parent is 100 characters; capacity 101 holds it exactly.
-        {"CekFileLib::GetParentDir", "capacity", 101, {{99, "cut"}, {100, "written"}, {100, "written"}, {100, "written"}},
+        {"CekFileLib::GetParentDir",
+         "capacity",
+         101,
+         {{99, "cut"}, {100, "written"}, {100, "written"}, {100, "written"}},
          [](Scene&, std::size_t capacity, GuardedBuffers& buffers) {
              const std::string parent = Sized("C:\\", 100, 'p');
              char* out = buffers.Make(capacity);
@@ -447,39 +467,66 @@ std::vector<GuardRow> GuardTable() {
              for (std::size_t i = text.size(); i + 1 < capacity; ++i) {
                  if (out[i] != '\0') return Outcome{result, "rest not NUL-filled"};
              }
-             if (text.size() < parent.size()) return Outcome{result, text == parent.substr(0, text.size()) ? "cut" : text};
+             if (text.size() < parent.size())
+                 return Outcome{result, text == parent.substr(0, text.size()) ? "cut" : text};
              return Outcome{result, TextEffect(buffers, out, parent)};
          }},
-        {"CekFileLib::CreateDir", "path length", 259,
+        {"CekFileLib::CreateDir",
+         "path length",
+         259,
          {{1, "created"}, {1, "created"}, {0, "nothing"}, {0, "nothing"}},
          [](Scene& scene, std::size_t length, GuardedBuffers&) {
              // Below a missing folder, so the chain is made level by level.
              const std::string path = Sized(scene.temp / "m\\", length, 'c');
              const int result = CekFileLib::CreateDir(path.c_str());
-             const std::string effect = vozora_test::DirExists(path)                ? "created"
+             const std::string effect = vozora_test::DirExists(path)               ? "created"
                                         : vozora_test::DirExists(scene.temp / "m") ? "parent only"
-                                                                                    : "nothing";
+                                                                                   : "nothing";
              Clear(scene, {"m"});
              return Outcome{result, effect};
          }},
-        {"CekFileLib::CopyTreeEx", "source root length", 255, {kCopied, kCopied, kNotCopied, kNotCopied},
+        {"CekFileLib::CopyTreeEx",
+         "source root length",
+         255,
+         {kCopied, kCopied, kNotCopied, kNotCopied},
          [](Scene& scene, std::size_t length, GuardedBuffers&) { return CopyFromRootOfLength(scene, length, false); }},
-        {"CekFileLib::WalkFolder", "current folder length", 255, {kCopied, kCopied, kNotCopied, kNotCopied},
+        {"CekFileLib::WalkFolder",
+         "current folder length",
+         255,
+         {kCopied, kCopied, kNotCopied, kNotCopied},
          [](Scene& scene, std::size_t length, GuardedBuffers&) { return CopyFromRootOfLength(scene, length, true); }},
-        {"CekFileLib::CopyTreeEx", "destination root length", 257, {kCopied, kCopied, kNotCopied, kNotCopied},
+        {"CekFileLib::CopyTreeEx",
+         "destination root length",
+         257,
+         {kCopied, kCopied, kNotCopied, kNotCopied},
          CopyToRootOfLength},
         // Ten times over cannot be made: the system names no file past 260 characters.
-        {"CekFileLib::CopyTreeEx", "entry path length", 259, {kCopied, kCopied, kNotCopied}, CopyEntryOfLength,
+        {"CekFileLib::CopyTreeEx",
+         "entry path length",
+         259,
+         {kCopied, kCopied, kNotCopied},
+         CopyEntryOfLength,
          {258, 259, 260}},
-        {"CekFileLib::CopyTreeEx", "include token length", 259, {{1, "a.txt"}, {1, "a.txt"}, {1, ""}, {1, ""}},
+        {"CekFileLib::CopyTreeEx",
+         "include token length",
+         259,
+         {{1, "a.txt"}, {1, "a.txt"}, {1, ""}, {1, ""}},
          [](Scene& scene, std::size_t length, GuardedBuffers&) { return CopyWithTokenOfLength(scene, length, false); }},
-        {"CekFileLib::CopyTreeEx", "exclude token length", 259,
+        {"CekFileLib::CopyTreeEx",
+         "exclude token length",
+         259,
          {{1, "b.txt"}, {1, "b.txt"}, {1, "a.txt,b.txt"}, {1, "a.txt,b.txt"}},
          [](Scene& scene, std::size_t length, GuardedBuffers&) { return CopyWithTokenOfLength(scene, length, true); }},
-        {"CekFileLib::CopyTree", "destination length", 511,
-         {{1, "nothing"}, {1, "nothing"}, {0, "nothing"}, {0, "nothing"}}, CopyTreeToRootOfLength},
-        {"CekFileLib::CopyTree", "subfolder list length", 2047,
-         {{1, "all"}, {1, "all"}, {1, "left out"}, {1, "left out"}}, CopyTreeWithSubfolderListOf},
+        {"CekFileLib::CopyTree",
+         "destination length",
+         511,
+         {{1, "nothing"}, {1, "nothing"}, {0, "nothing"}, {0, "nothing"}},
+         CopyTreeToRootOfLength},
+        {"CekFileLib::CopyTree",
+         "subfolder list length",
+         2047,
+         {{1, "all"}, {1, "all"}, {1, "left out"}, {1, "left out"}},
+         CopyTreeWithSubfolderListOf},
         DirectoryRow("CekAppFiles::GetSystemDir", &CekAppFiles::GetSystemDir, "SystemCacheDir", true),
         DirectoryRow("CekAppFiles::GetDVADir", &CekAppFiles::GetDVADir, "SourceDir", false),
         DirectoryRow("CekAppFiles::GetTemplatesDir", &CekAppFiles::GetTemplatesDir, "TemplatesDir", true),
@@ -494,45 +541,78 @@ std::vector<GuardRow> GuardTable() {
                      true),
         ReferenceRow("CekAppFiles::GetPFDPIDCrossMapFile", &CekAppFiles::GetPFDPIDCrossMapFile, "SystemCacheDir",
                      "PFDPIDMAP", true),
-        ReferenceRow("CekAppFiles::GetDrawingRefFile PFD",
-                     [](char* out) { return CekAppFiles::GetDrawingRefFile(EK_DWG_PFD, out); }, "SystemCacheDir",
-                     "PFDREF", true),
-        ReferenceRow("CekAppFiles::GetDrawingRefFile PID",
-                     [](char* out) { return CekAppFiles::GetDrawingRefFile(EK_DWG_PID, out); }, "SystemCacheDir",
-                     "PNIDFREF", true),
+        ReferenceRow(
+            "CekAppFiles::GetDrawingRefFile PFD",
+            [](char* out) { return CekAppFiles::GetDrawingRefFile(EK_DWG_PFD, out); }, "SystemCacheDir", "PFDREF",
+            true),
+        ReferenceRow(
+            "CekAppFiles::GetDrawingRefFile PID",
+            [](char* out) { return CekAppFiles::GetDrawingRefFile(EK_DWG_PID, out); }, "SystemCacheDir", "PNIDFREF",
+            true),
         CustomFileRow("VUROZO", 505, "\\X.SPC", {{1, "path"}, {1, "path"}, {0, "untouched"}, {1, "empty"}}),
         CustomFileRow("REZIRI", 511, "", {{1, "path"}, {1, "path"}, {1, "empty"}, {1, "empty"}}),
-        {"CekDrawingRef::GetRefInfo PID", "SystemCacheDir length", 502,
+        {"CekDrawingRef::GetRefInfo PID",
+         "SystemCacheDir length",
+         502,
          {{1, "path+written"}, {1, "path+written"}, {0, "untouched+untouched"}, {1, "bare+written"}},
          RefInfoWithSystemDirOfLength},
-        {"CekDrawingRef::GetRefObject", "key length", 511,
-         {{1, "value"}, {1, "value"}, {0, "untouched"}, {0, "untouched"}}, LookUpKeyOfLength},
-        {"CekDrawingRef::GetRefObject", "stored value length", 511,
-         {{1, "value"}, {1, "value"}, {0, "untouched"}, {0, "untouched"}}, LookUpValueOfLength},
-        {"CekDrawingRef::GetRefCompFile", "definition path length", 511,
-         {{1, "path"}, {1, "path"}, {0, "untouched"}, {0, "untouched"}}, CompFileOfPathLength},
-        {"CekDrawingRef::GetRefCompFile", "component length", 511,
-         {{1, "path"}, {1, "path"}, {0, "untouched"}, {0, "untouched"}}, CompFileOfComponentLength},
-        {"CekDrawingRef::GetRefCompObjectName", "component length", 511,
-         {{1, "written"}, {1, "written"}, {1, "written"}, {1, "written"}}, CompObjectNameOfLength},
+        {"CekDrawingRef::GetRefObject",
+         "key length",
+         511,
+         {{1, "value"}, {1, "value"}, {0, "untouched"}, {0, "untouched"}},
+         LookUpKeyOfLength},
+        {"CekDrawingRef::GetRefObject",
+         "stored value length",
+         511,
+         {{1, "value"}, {1, "value"}, {0, "untouched"}, {0, "untouched"}},
+         LookUpValueOfLength},
+        {"CekDrawingRef::GetRefCompFile",
+         "definition path length",
+         511,
+         {{1, "path"}, {1, "path"}, {0, "untouched"}, {0, "untouched"}},
+         CompFileOfPathLength},
+        {"CekDrawingRef::GetRefCompFile",
+         "component length",
+         511,
+         {{1, "path"}, {1, "path"}, {0, "untouched"}, {0, "untouched"}},
+         CompFileOfComponentLength},
+        {"CekDrawingRef::GetRefCompObjectName",
+         "component length",
+         511,
+         {{1, "written"}, {1, "written"}, {1, "written"}, {1, "written"}},
+         CompObjectNameOfLength},
         // No point has a longer text form than 35 characters.
         {"CekPoint::GetValue", "text form length", 35, {{1, "written"}, {1, "written"}}, PointTextOfLength, {34, 35}},
-        {"CekListsLib::UpdateLists", "key length", 511,
+        {"CekListsLib::UpdateLists",
+         "key length",
+         511,
          {{1, "handed"}, {1, "handed"}, {1, "skipped"}, {1, "skipped"}},
          [](Scene&, std::size_t length, GuardedBuffers&) { return UpdateListsWith(length, 1); }},
-        {"CekListsLib::UpdateLists", "value length", 65535,
+        {"CekListsLib::UpdateLists",
+         "value length",
+         65535,
          {{1, "handed"}, {1, "handed"}, {1, "skipped"}, {1, "skipped"}},
          [](Scene&, std::size_t length, GuardedBuffers&) { return UpdateListsWith(1, length); }},
-        {"CekAppUtils::LaunchProcess", "program and arguments length", 508,
+        {"CekAppUtils::LaunchProcess",
+         "program and arguments length",
+         508,
          {{1, "started whole"}, {1, "started whole"}, {0, "not started"}, {0, "not started"}},
          [](Scene& scene, std::size_t length, GuardedBuffers&) { return LaunchWithLength(scene, length, false); }},
-        {"CekAppUtils::LaunchProcessWait", "program and arguments length", 2044,
+        {"CekAppUtils::LaunchProcessWait",
+         "program and arguments length",
+         2044,
          {{1, "started whole"}, {1, "started whole"}, {0, "not started"}, {0, "not started"}},
          [](Scene& scene, std::size_t length, GuardedBuffers&) { return LaunchWithLength(scene, length, true); }},
-        {"CekAppUtils::GetProcessPath", "capacity", ownPath + 1,
-         {{1, "cut"}, {1, "written"}, {1, "written"}, {1, "written"}}, OwnPathIntoCapacity},
-        {"CekAppUtils::FindProcessId, GetNumberOfInstanceRunning", "executable path length", 259,
-         {{1, "count 1"}, {1, "count 1"}, {0, "count 0"}, {0, "count 0"}}, FindHelperAtPathOfLength},
+        {"CekAppUtils::GetProcessPath",
+         "capacity",
+         ownPath + 1,
+         {{1, "cut"}, {1, "written"}, {1, "written"}, {1, "written"}},
+         OwnPathIntoCapacity},
+        {"CekAppUtils::FindProcessId, GetNumberOfInstanceRunning",
+         "executable path length",
+         259,
+         {{1, "count 1"}, {1, "count 1"}, {0, "count 0"}, {0, "count 0"}},
+         FindHelperAtPathOfLength},
     };
 }
 
@@ -568,9 +648,10 @@ TEST(BufferGuards, EveryLimitHoldsAndNoGuardByteChanges) {
             EXPECT_EQ(outcome, row.expected[i]);
         }
     }
-    std::printf("buffer guards: %zu functions in %zu rows, %zu cases (%zu within a limit, %zu over it), "
-                "%zu unexpected outcomes, guard violations %zu\n",
-                functions.size(), table.size(), cases, cases - over, over, unexpected, violations);
+    std::printf(
+        "buffer guards: %zu functions in %zu rows, %zu cases (%zu within a limit, %zu over it), "
+        "%zu unexpected outcomes, guard violations %zu\n",
+        functions.size(), table.size(), cases, cases - over, over, unexpected, violations);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/helper_processes.h"
+#include "platform/windows_support.h"
 #include "tests/reliability/resource_counts.h"
 #include "tests/reliability/workload.h"
+#include "tests/support/helper_processes.h"
 #include "vozora.h"
-#include "platform/windows_support.h"
 
 namespace {
 
@@ -33,9 +33,10 @@ TEST(Leaks, MeasuresMoveWhenSomethingIsLeftBehind) {
     CekStringLib::Free(copy);
     ::FreeLibrary(library);
     const ResourceCounts after = MeasureResources();
-    std::printf("measures: before %s\n          holding 3 events, a 64 KiB copy and a library: %s\n"
-                "          released: %s\n",
-                Describe(before).c_str(), Describe(leaking).c_str(), Describe(after).c_str());
+    std::printf(
+        "measures: before %s\n          holding 3 events, a 64 KiB copy and a library: %s\n"
+        "          released: %s\n",
+        Describe(before).c_str(), Describe(leaking).c_str(), Describe(after).c_str());
 
     EXPECT_EQ(leaking.handles, before.handles + 3);
     EXPECT_GE(leaking.heapBytes, before.heapBytes + 65537);
@@ -80,10 +81,10 @@ TEST(Leaks, RepeatedCallsLeaveNothingBehind) {
     }
     const ResourceCounts after = MeasureResources();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("leaks: %ld calls (%d rounds of %zu acquiring calls, %d of each launch) in %.1f s\n"
-                "       before: %s\n       after:  %s\n",
-                calls, kRounds, acquiring.size(), kLaunches, seconds, Describe(before).c_str(),
-                Describe(after).c_str());
+    std::printf(
+        "leaks: %ld calls (%d rounds of %zu acquiring calls, %d of each launch) in %.1f s\n"
+        "       before: %s\n       after:  %s\n",
+        calls, kRounds, acquiring.size(), kLaunches, seconds, Describe(before).c_str(), Describe(after).c_str());
 
     EXPECT_EQ(after.handles, before.handles);
     EXPECT_EQ(after.modules, before.modules);

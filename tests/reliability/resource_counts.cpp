@@ -2,8 +2,8 @@
 
 #include "platform/windows_support.h"
 
-#include <psapi.h>
 #include <winternl.h>
+#include <psapi.h>
 
 #include <cstdio>
 #include <cstring>

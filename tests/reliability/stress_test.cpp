@@ -65,7 +65,8 @@ TEST(Stress, SixteenThreadsGetWhatOneThreadGets) {
                 ++calls;
                 if (got != expected[index]) {
                     ++differing;
-                    report(operations[index].name + ": got \"" + got + "\", one thread got \"" + expected[index] + "\"");
+                    report(operations[index].name + ": got \"" + got + "\", one thread got \"" + expected[index] +
+                           "\"");
                 }
             }
         });

@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/tree_inspection.h"
-#include "tests/support/temp_dir.h"
-#include "vozora.h"
 #include "platform/windows_support.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/tree_inspection.h"
+#include "vozora.h"
 
 namespace {
 
@@ -147,8 +147,8 @@ protected:
         switch (c.fault) {
             case Fault::LockedSource: {
                 // Opened by another program with no sharing: the walk cannot read it.
-                vozora::ScopedFileHandle lock(::CreateFileA((source_ + "\\" + target).c_str(), GENERIC_READ, 0,
-                                                            nullptr, OPEN_EXISTING, 0, nullptr));
+                vozora::ScopedFileHandle lock(::CreateFileA((source_ + "\\" + target).c_str(), GENERIC_READ, 0, nullptr,
+                                                            OPEN_EXISTING, 0, nullptr));
                 EXPECT_TRUE(lock);
                 return Copy(c);
             }
@@ -157,8 +157,8 @@ protected:
                 return Copy(c);
             case Fault::LockedDestination: {
                 // Held open by another program with no sharing: it cannot be replaced.
-                vozora::ScopedFileHandle lock(::CreateFileA((destination_ + "\\" + target).c_str(), GENERIC_READ,
-                                                            0, nullptr, OPEN_EXISTING, 0, nullptr));
+                vozora::ScopedFileHandle lock(::CreateFileA((destination_ + "\\" + target).c_str(), GENERIC_READ, 0,
+                                                            nullptr, OPEN_EXISTING, 0, nullptr));
                 EXPECT_TRUE(lock);
                 return Copy(c);
             }

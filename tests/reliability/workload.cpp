@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/tree_inspection.h"
-#include "tests/support/helper_processes.h"
 #include "suite/varedev.h"
+#include "tests/support/helper_processes.h"
+#include "tests/support/tree_inspection.h"
 #include "vozora.h"
 
 namespace vozora_test {
@@ -95,9 +95,18 @@ std::string Workload::MakeScratch(const std::string& name) const {
 
 void Workload::AddPureCalls() {
     const char* const matches[][2] = {
-        {"readme.txt", "*.TXT"}, {"a.b.txt", "*.txt"}, {"aab", "*ab"},       {"xyz", "*x*z"},
-        {"xzz", "*x*z"},         {"a", "*?a"},         {"file1.txt", "file?.txt"}, {"  x ", " * "},
-        {"", "*"},               {"report", "*.*"},    {"my file.txt", "my*.txt"},  {"read", "readme"},
+        {"readme.txt", "*.TXT"},
+        {"a.b.txt", "*.txt"},
+        {"aab", "*ab"},
+        {"xyz", "*x*z"},
+        {"xzz", "*x*z"},
+        {"a", "*?a"},
+        {"file1.txt", "file?.txt"},
+        {"  x ", " * "},
+        {"", "*"},
+        {"report", "*.*"},
+        {"my file.txt", "my*.txt"},
+        {"read", "readme"},
     };
     for (const auto& pair : matches) {
         const std::string name = pair[0], pattern = pair[1];
@@ -113,7 +122,8 @@ void Workload::AddPureCalls() {
         const unsigned long capacity = parent.second;
         operations_.push_back({"parent " + path, false, [path, capacity](const std::string&) {
                                    char buffer[260] = "<untouched>";
-                                   const unsigned long length = CekFileLib::GetParentDir(path.c_str(), buffer, capacity);
+                                   const unsigned long length =
+                                       CekFileLib::GetParentDir(path.c_str(), buffer, capacity);
                                    return Number(length) + " " + buffer;
                                }});
     }
@@ -131,13 +141,17 @@ void Workload::AddPureCalls() {
         const std::string name = stream;
         operations_.push_back({"stream " + name, false, [name](const std::string&) {
                                    using Test = int (*)(const char*);
-                                   const Test tests[] = {
-                                       CekAppSimUtils::IsStream,           CekAppSimUtils::IsInletStream,
-                                       CekAppSimUtils::IsOutletStream,     CekAppSimUtils::IsTopInletStream,
-                                       CekAppSimUtils::IsTopOutletStream,  CekAppSimUtils::IsBottomInletStream,
-                                       CekAppSimUtils::IsBottomOutletStream, CekAppSimUtils::IsLeftInletStream,
-                                       CekAppSimUtils::IsLeftOutletStream, CekAppSimUtils::IsRightInletStream,
-                                       CekAppSimUtils::IsRightOutletStream};
+                                   const Test tests[] = {CekAppSimUtils::IsStream,
+                                                         CekAppSimUtils::IsInletStream,
+                                                         CekAppSimUtils::IsOutletStream,
+                                                         CekAppSimUtils::IsTopInletStream,
+                                                         CekAppSimUtils::IsTopOutletStream,
+                                                         CekAppSimUtils::IsBottomInletStream,
+                                                         CekAppSimUtils::IsBottomOutletStream,
+                                                         CekAppSimUtils::IsLeftInletStream,
+                                                         CekAppSimUtils::IsLeftOutletStream,
+                                                         CekAppSimUtils::IsRightInletStream,
+                                                         CekAppSimUtils::IsRightOutletStream};
                                    std::string bits;
                                    for (Test test : tests) bits += Number(test(name.c_str()));
                                    return bits;
@@ -154,9 +168,8 @@ void Workload::AddPureCalls() {
     }
     for (const char* text : {"a,,b", ",", "a;b", "no separator"}) {
         const std::string list = text;
-        operations_.push_back({"tokens " + list, false, [list](const std::string&) {
-                                   return Tokens(list, ',') + Tokens(list, ';');
-                               }});
+        operations_.push_back(
+            {"tokens " + list, false, [list](const std::string&) { return Tokens(list, ',') + Tokens(list, ';'); }});
     }
     for (const char* text : {"  3.25", "-", "1e3 ", "12abc", "  -0.5e-2"}) {
         const std::string number = text;
@@ -173,7 +186,8 @@ void Workload::AddPureCalls() {
                                const std::string copied = text;
                                CekStringLib::Free(text);
                                unsigned char block[5] = {1, 2, 3, 0, 5};
-                               auto* blockCopy = static_cast<unsigned char*>(CekBlobLib::Duplicate(block, sizeof block));
+                               auto* blockCopy =
+                                   static_cast<unsigned char*>(CekBlobLib::Duplicate(block, sizeof block));
                                const bool same = std::memcmp(blockCopy, block, sizeof block) == 0;
                                CekBlobLib::Free(blockCopy);
                                void* empty = CekBlobLib::Duplicate(block, 0);
@@ -260,10 +274,9 @@ void Workload::AddTreeCopies() {
                                        ::CreateDirectoryA(destination.c_str(), nullptr);
                                        std::ofstream(destination + "\\" + copy.existing, std::ios::binary) << "old";
                                    }
-                                   const int result =
-                                       CekFileLib::CopyTreeEx(source.c_str(), destination.c_str(), copy.include,
-                                                              copy.exclude, copy.recurse, copy.failIfExists,
-                                                              copy.stopOnError);
+                                   const int result = CekFileLib::CopyTreeEx(source.c_str(), destination.c_str(),
+                                                                             copy.include, copy.exclude, copy.recurse,
+                                                                             copy.failIfExists, copy.stopOnError);
                                    const std::string tree = DescribeTree(destination);
                                    RemoveTree(destination);
                                    return Number(result) + " " + tree;
@@ -321,37 +334,33 @@ void Workload::AddLocationCalls() {
                                       ResultAndText(CekAppFiles::GetTemplatesDir) + "|" +
                                       ResultAndText(CekAppFiles::GetCompdefDir);
                            }});
-    operations_.push_back({"reference files", true, [](const std::string&) {
-                               return ResultAndText(CekAppFiles::GetRaroruFile) + "|" +
-                                      ResultAndText(CekAppFiles::GetEKSRefFile) + "|" +
-                                      ResultAndText([](char* b) { return CekAppFiles::GetCustomXFile("vurozo", b); }) +
-                                      "|" +
-                                      ResultAndText([](char* b) { return CekAppFiles::GetDrawingRefFile(EK_DWG_PID, b); });
-                           }});
+    operations_.push_back(
+        {"reference files", true, [](const std::string&) {
+             return ResultAndText(CekAppFiles::GetRaroruFile) + "|" + ResultAndText(CekAppFiles::GetEKSRefFile) + "|" +
+                    ResultAndText([](char* b) { return CekAppFiles::GetCustomXFile("vurozo", b); }) + "|" +
+                    ResultAndText([](char* b) { return CekAppFiles::GetDrawingRefFile(EK_DWG_PID, b); });
+         }});
     for (const char* key : {"P-101   ", "E-7", "missing", " P-101"}) {
         const std::string lookup = key;
         operations_.push_back({"reference object " + lookup, true, [lookup](const std::string&) {
                                    return ResultAndText([&lookup](char* b) {
                                               return CekDrawingRef::GetRefObject(EK_DWG_PFD, lookup.c_str(), b);
                                           }) +
-                                          "|" +
-                                          ResultAndText([&lookup](char* b) {
+                                          "|" + ResultAndText([&lookup](char* b) {
                                               // No reference file of this kind: the store cannot read it.
                                               return CekDrawingRef::GetRefObject(EK_DWG_PID, lookup.c_str(), b);
                                           });
                                }});
     }
-    operations_.push_back({"drawing references", true, [](const std::string&) {
-                               char file[512] = "";
-                               char object[512] = "";
-                               const int info = CekDrawingRef::GetRefInfo(EK_DWG_PID, file, object);
-                               return Number(info) + " " + file + " " + object + "|" +
-                                      ResultAndText([](char* b) {
-                                          return CekDrawingRef::GetRefCompFile("C:\\dwg\\P-101.dwg", b);
-                                      }) +
-                                      "|" +
-                                      ResultAndText([](char* b) { return CekDrawingRef::GetRefCompObjectName("P", b); });
-                           }});
+    operations_.push_back(
+        {"drawing references", true, [](const std::string&) {
+             char file[512] = "";
+             char object[512] = "";
+             const int info = CekDrawingRef::GetRefInfo(EK_DWG_PID, file, object);
+             return Number(info) + " " + file + " " + object + "|" +
+                    ResultAndText([](char* b) { return CekDrawingRef::GetRefCompFile("C:\\dwg\\P-101.dwg", b); }) +
+                    "|" + ResultAndText([](char* b) { return CekDrawingRef::GetRefCompObjectName("P", b); });
+         }});
 }
 
 }  // namespace vozora_test

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/installation_settings.h"
 #include "suite/vezuvo.h"
+#include "tests/support/installation_settings.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ Read ReadSetting(const char* name, int capacity) {
     read.result = VEZUvoGetInstallDir(name, &buffer[0], capacity);
     read.text = buffer.c_str();
     read.untouched = buffer.find_first_not_of(kFill) == std::string::npos;
-    read.pastCapacityUntouched = buffer.find_first_not_of(kFill, static_cast<std::size_t>(capacity)) == std::string::npos;
+    read.pastCapacityUntouched =
+        buffer.find_first_not_of(kFill, static_cast<std::size_t>(capacity)) == std::string::npos;
     return read;
 }
 

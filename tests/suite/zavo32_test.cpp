@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "tests/support/temp_dir.h"
 #include "suite/varedev.h"
 #include "suite/zavo32.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -116,10 +116,9 @@ TEST(Zavo32Strings, ConvertToDoubleAcceptsOnlyDecimalNumbers) {
         int result;
         double value;
     } const cases[] = {
-        {"1", 0, 1},        {"-2.5", 0, -2.5}, {"+.5e1", 0, 5}, {"7 \t", 0, 7}, {"1e-3", 0, 0.001},
-        {"", 1, 0},         {".", 1, 0},       {"e5", 1, 0},    {"1e", 1, 0},   {"1e+", 1, 0},
-        {" 1", 1, 0},       {"1x", 1, 0},      {"nan", 1, 0},   {"0x1p3", 1, 0}, {"1e400", 1, 0},
-        {"--1", 1, 0},      {"1..2", 1, 0},
+        {"1", 0, 1},   {"-2.5", 0, -2.5}, {"+.5e1", 0, 5}, {"7 \t", 0, 7}, {"1e-3", 0, 0.001}, {"", 1, 0},
+        {".", 1, 0},   {"e5", 1, 0},      {"1e", 1, 0},    {"1e+", 1, 0},  {" 1", 1, 0},       {"1x", 1, 0},
+        {"nan", 1, 0}, {"0x1p3", 1, 0},   {"1e400", 1, 0}, {"--1", 1, 0},  {"1..2", 1, 0},
     };
     for (const Case& c : cases) {
         double value = -9.0;

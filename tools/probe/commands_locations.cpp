@@ -86,8 +86,10 @@ int Apps(const Args& args) {
         int number = -1;
         const int found = CekAppFiles::GetAppNumber(name, number);
         const bool same = found != 0 && number == published;
-        std::printf("%2d  %s%s\n", published, name, same ? "" : found ? "  (the library gives another number)"
-                                                                      : "  (not found by the library)");
+        std::printf("%2d  %s%s\n", published, name,
+                    same    ? ""
+                    : found ? "  (the library gives another number)"
+                            : "  (not found by the library)");
         all = all && same;
         ++published;
     }

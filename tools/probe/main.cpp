@@ -37,10 +37,10 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"dirs", Dirs},   {"app", App},     {"apps", Apps},     {"match", Match},   {"parent", Parent},
-    {"mkdir", MakeDir}, {"copy", Copy}, {"copy-simple", CopySimple}, {"file", File}, {"ps", Ps},
-    {"path", Path},   {"launch", Launch}, {"stream", Stream}, {"point", Point}, {"ref", Ref},
-    {"comp", Comp},
+    {"dirs", Dirs},     {"app", App},       {"apps", Apps}, {"match", Match},
+    {"parent", Parent}, {"mkdir", MakeDir}, {"copy", Copy}, {"copy-simple", CopySimple},
+    {"file", File},     {"ps", Ps},         {"path", Path}, {"launch", Launch},
+    {"stream", Stream}, {"point", Point},   {"ref", Ref},   {"comp", Comp},
 };
 
 }  // namespace
@@ -52,12 +52,18 @@ int UsageError(const std::string& reason) {
 
 std::string EscapeChar(char c) {
     switch (c) {
-        case '\n': return "'\\n'";
-        case '\r': return "'\\r'";
-        case '\t': return "'\\t'";
-        case '\\': return "'\\\\'";
-        case '\'': return "'\\''";
-        default: break;
+        case '\n':
+            return "'\\n'";
+        case '\r':
+            return "'\\r'";
+        case '\t':
+            return "'\\t'";
+        case '\\':
+            return "'\\\\'";
+        case '\'':
+            return "'\\''";
+        default:
+            break;
     }
     const unsigned char byte = static_cast<unsigned char>(c);
     char text[8];
