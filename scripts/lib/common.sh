@@ -52,7 +52,7 @@ vozora_ensure_packages() {
     else
       command -v "${what}" >/dev/null 2>&1 && continue
     fi
-    missing+=("${package}")
+    [[ " ${missing[*]} " == *" ${package} "* ]] || missing+=("${package}")
   done
   ((${#missing[@]} == 0)) && return 0
   if [[ "$(id -u)" -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
