@@ -10,29 +10,37 @@
 
 namespace vozora {
 
+// True while the runtime's LC_CTYPE is the default "C" locale, where
+// upper-casing changes only a to z. Asked anew at every call: the host may
+// switch its locale between calls.
+bool IsDefaultCaseLocale();
+
 // White space as the runtime's isspace gives it for the byte's unsigned
 // value under the locale current when the test is made, so no negative value
 // ever reaches the classification. The runtime's classification table is
 // read directly, as its own C macro does, and asked for once: a call into
 // isspace per character costs ten times as much, and under the Universal CRT
-// even asking for the table costs more than a short name's whole match.
+// even asking for the table costs more than a short name's whole match. A
+// caller that has just seen the default locale says so, and the test then
+// asks nothing: there the six characters are fixed.
 class SpaceTest {
 public:
 #ifdef _WIN32
     SpaceTest() : table_(__pctype_func()) {}
-    bool operator()(char c) const { return (table_[static_cast<unsigned char>(c)] & _SPACE) != 0; }
+    explicit SpaceTest(bool defaultLocale) : table_(defaultLocale ? nullptr : __pctype_func()) {}
+    bool operator()(char c) const {
+        if (table_ == nullptr) return c == ' ' || (c >= '\t' && c <= '\r');
+        return (table_[static_cast<unsigned char>(c)] & _SPACE) != 0;
+    }
 
 private:
     const unsigned short* table_;
 #else
+    SpaceTest() = default;
+    explicit SpaceTest(bool) {}
     bool operator()(char c) const { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 #endif
 };
-
-// True while the runtime's LC_CTYPE is the default "C" locale, where
-// upper-casing changes only a to z. Asked anew at every call: the host may
-// switch its locale between calls.
-bool IsDefaultCaseLocale();
 
 // Upper-casing under the default locale: a to z only.
 inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -69,14 +69,14 @@ int CekFileLib::MatchCriteria(const char* name, const char* pattern) {
     if (!CopyMeasuredIfFits(patternCopy, pattern, patternLength)) return 0;
     // The exact lone star is tested before trimming, so it accepts a blank name.
     if (patternCopy[0] == '*' && patternCopy[1] == '\0') return 1;
-    const vozora::SpaceTest isSpace;
+    const bool defaultLocale = vozora::IsDefaultCaseLocale();
+    const vozora::SpaceTest isSpace(defaultLocale);
     const char* trimmedName = Trim(nameCopy, nameLength, isSpace);
     const char* trimmedPattern = Trim(patternCopy, patternLength, isSpace);
     if (*trimmedPattern == '\0') return 1;
     if (*trimmedName == '\0') return 0;
     // The runtime's upper-casing of a copy is its toupper of each byte; under
     // the default locale that is a to z only, without a call per byte.
-    if (vozora::IsDefaultCaseLocale())
-        return ScanForward(trimmedPattern, trimmedName, [](char c) { return vozora::UpperAscii(c); });
+    if (defaultLocale) return ScanForward(trimmedPattern, trimmedName, [](char c) { return vozora::UpperAscii(c); });
     return ScanForward(trimmedPattern, trimmedName, [](char c) { return vozora::UpperInLocale(c); });
 }
