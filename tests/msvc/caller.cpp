@@ -10,16 +10,9 @@
 
 #include "vozora.h"
 
+#include "tests/msvc/check.h"
+
 namespace {
-
-int failures = 0;
-
-void Check(bool passed, const char* what, int line) {
-    if (passed) return;
-    ++failures;
-    std::printf("FAILED line %d: %s\n", line, what);
-}
-#define CHECK(condition) Check((condition), #condition, __LINE__)
 
 bool Same(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
 
@@ -293,6 +286,6 @@ int main(int argc, char** argv) {
     char command[MAX_PATH + 32];
     std::snprintf(command, sizeof command, "cmd /c rmdir /s /q \"%s\"", folder);
     std::system(command);
-    std::printf("caller: %d failed checks\n", failures);
-    return failures;
+    std::printf("caller: %d failed checks\n", vozora_test::failures);
+    return vozora_test::failures;
 }

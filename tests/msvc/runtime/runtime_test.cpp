@@ -7,16 +7,9 @@
 #include <new>
 #include <windows.h>
 
+#include "tests/msvc/check.h"
+
 namespace {
-
-int failures = 0;
-
-void Check(bool passed, const char* what, int line) {
-    if (passed) return;
-    ++failures;
-    std::printf("FAILED line %d: %s\n", line, what);
-}
-#define CHECK(condition) Check((condition), #condition, __LINE__)
 
 bool MarkerIs(const char* expected) {
     char value[32] = {};
@@ -97,6 +90,6 @@ int main() {
     StaticObjectsFollowTheModule();
     AllocationAndStack();
     CHECK(UseOwnDeepFrame() == 3);
-    std::printf("runtime support: %d failed checks\n", failures);
-    return failures;
+    std::printf("runtime support: %d failed checks\n", vozora_test::failures);
+    return vozora_test::failures;
 }
