@@ -22,7 +22,7 @@ void SetSetting(const char* name, const char* value) {
     HKEY key = nullptr;
     if (::RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
         ERROR_SUCCESS) {
-        Check(false, "the settings key can be written", __LINE__);
+        vozora_test::Check(false, "the settings key can be written", __LINE__);
         return;
     }
     ::RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
@@ -33,7 +33,7 @@ void SetSetting(const char* name, const char* value) {
 void WriteFile(const char* path, const char* text) {
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) {
-        Check(false, path, __LINE__);
+        vozora_test::Check(false, path, __LINE__);
         return;
     }
     std::fputs(text, file);
