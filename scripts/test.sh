@@ -34,6 +34,7 @@ vozora_build host -DVOZORA_WERROR=ON
 unset DISPLAY
 vozora_start_wine
 vozora_start_display
+vozora_at_exit vozora_stop_test_sessions
 
 # Runs one preset's tests; a filter that matches none of them is no failure.
 run_tests() {
@@ -55,31 +56,22 @@ test_figures() {
 }
 
 status=0
-# The checked flavour's tests run beside the others, in a Wine prefix of
-# their own; their output follows once they are done. They leave the display
-# to the plain build's foreground tests (theirs report skipped): two runs
-# there would take the foreground from each other.
-checked_log=build/windows-checked/ctest.log
-DISPLAY= run_tests windows-checked >"${checked_log}" 2>&1 &
-checked=$!
 say "Windows build, MinGW flavour, under Wine"
 run_tests windows || status=1
 test_figures build/windows "MinGW flavour"
 say "Windows build, Microsoft-ABI flavour, under Wine: export check, caller program, behaviour tests"
 run_tests windows-msvc || status=1
 test_figures build/windows-msvc "Microsoft-ABI flavour"
-checked_status=0
-wait "${checked}" || checked_status=1
+# After the others, not beside them: two runs at once loaded the machine so
+# far that Wine's listing of processes lost some, and test programs beside it hung.
 say "checked flavour (undefined-behaviour traps, stack protector, fortified calls), under Wine"
-((checked_status == 0)) || { status=1; cat "${checked_log}"; }
+run_tests windows-checked || status=1
 # A program that traps can still be reported as passed (seen under Wine),
 # so every unhandled exception in any build's log fails the run.
 traps="$(cat build/{windows,windows-msvc,windows-checked}/Testing/Temporary/LastTest.log 2>/dev/null |
   grep -c '^wine: Unhandled' || true)"
 ((traps == 0)) || status=1
-printf 'checked build: %s in %s; %s traps in all Windows builds\n' \
-  "$(grep -E '^[0-9]+% tests passed|^No tests' "${checked_log}")" \
-  "$(sed -n 's/^Total Test time (real) = *//p' "${checked_log}")" "${traps}"
+printf '%s traps in all Windows builds\n' "${traps}"
 test_figures build/windows-checked "checked flavour"
 say "portable core, native, with sanitizers"
 run_tests host || status=1

@@ -9,8 +9,6 @@ export WINEDEBUG=-all
 # No Mono or Gecko prompts when the prefix is first made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
-# The foreground tests' prefix, whose Wine session has the display.
-VOZORA_DISPLAY_WINEPREFIX="${VOZORA_ROOT}/build/wineprefix-display"
 
 say() { printf '==> %s\n' "$*" >&2; }
 
@@ -97,8 +95,6 @@ vozora_start_display() {
     >"${VOZORA_ROOT}/build/xvfb.log" 2>&1 </dev/null &
   VOZORA_XVFB_PID=$!
   vozora_at_exit vozora_stop_display
-  # An interrupted ctest leaves that session running.
-  vozora_at_exit vozora_stop_display_wine
   for ((tries = 0; tries < 100; tries++)); do
     [[ -s "${reported}" ]] && break
     if ! kill -0 "${VOZORA_XVFB_PID}" 2>/dev/null || ((tries == 99)); then
@@ -110,8 +106,13 @@ vozora_start_display() {
   export DISPLAY=":$(tr -d '[:space:]' <"${reported}")"
 }
 
-vozora_stop_display_wine() {
-  WINEPREFIX="${VOZORA_DISPLAY_WINEPREFIX}" wineserver -k >/dev/null 2>&1 || true
+# An interrupted ctest leaves the Wine sessions of its fixtures running.
+vozora_stop_test_sessions() {
+  local prefix
+  for prefix in "${VOZORA_ROOT}"/build/wineprefix-* "${VOZORA_ROOT}"/build/windows-checked/wineprefix*; do
+    [[ -d "${prefix}" ]] || continue
+    WINEPREFIX="${prefix}" wineserver -k >/dev/null 2>&1 || true
+  done
 }
 
 vozora_stop_display() {
