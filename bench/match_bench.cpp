@@ -5,7 +5,6 @@
 // characters to the longest that matching accepts; and as "match-locale"
 // with the host's locale set to a code-page locale.
 #include <algorithm>
-#include <cctype>
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -15,6 +14,7 @@
 #include "platform/windows_support.h"
 #include "tests/support/folder_entries.h"
 #include "tests/support/host_runtime.h"
+#include "tests/support/letter_case.h"
 #include "vozora.h"
 #include <shlwapi.h>
 
@@ -46,17 +46,12 @@ std::string Extension(const std::string& name) {
     return dot == std::string::npos ? "" : name.substr(dot + 1);
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The kth pattern for name: exact names in another case, extension and
 // prefix patterns, question marks, and patterns that miss.
 std::string PatternFor(int k, const std::string& name, const std::string& other) {
     switch (k % 10) {
         case 0:
-            return Upper(name);
+            return vozora_test::UpperCopy(name);
         case 1:
             return "*." + Extension(name);
         case 2:

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/letter_case.h"
 #include "vozora.h"
 
 namespace {
@@ -17,11 +18,6 @@ const char* const kPublished[] = {
     "PAZIVU", "LUREMA", "WIKODA", "NEZUFO", "SAVURI", "TEMIRU", "ZOKALE",
 };
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string Alternating(std::string text) {
     for (std::size_t i = 0; i < text.size(); i += 2)
         text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
@@ -33,7 +29,7 @@ TEST(ApplicationNumber, ThePublishedTableHas47DistinctNames) {
     std::set<std::string> folded;
     for (const char* name : kPublished) {
         EXPECT_NE(name[0], '\0');
-        folded.insert(Lower(name));
+        folded.insert(vozora_test::LowerCopy(name));
     }
     EXPECT_EQ(folded.size(), 47u);
 }
@@ -41,7 +37,7 @@ TEST(ApplicationNumber, ThePublishedTableHas47DistinctNames) {
 TEST(ApplicationNumber, EveryNameGivesItsPublishedNumberInAnyCase) {
     for (int expected = 0; expected < 47; ++expected) {
         const std::string name = kPublished[expected];
-        for (const std::string& form : {name, Lower(name), Alternating(name)}) {
+        for (const std::string& form : {name, vozora_test::LowerCopy(name), Alternating(name)}) {
             SCOPED_TRACE(form);
             int number = 1000;
             EXPECT_EQ(CekAppFiles::GetAppNumber(form.c_str(), number), 1);

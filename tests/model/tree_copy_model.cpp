@@ -2,14 +2,11 @@
 
 #include <cctype>
 
+#include "tests/support/letter_case.h"
+
 namespace vozora_test {
 
 namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string Trimmed(const std::string& text) {
     const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -164,8 +161,8 @@ std::string Fold(const std::string& path) {
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {
     if (pattern == "*") return true;
-    const std::string p = Upper(Trimmed(pattern));
-    const std::string n = Upper(Trimmed(name));
+    const std::string p = UpperCopy(Trimmed(pattern));
+    const std::string n = UpperCopy(Trimmed(name));
     if (p.empty()) return true;
     if (n.empty()) return false;
     std::size_t at = 0;
