@@ -1,5 +1,4 @@
 // Tree copying with include and exclude lists, one listing per folder level.
-#include <io.h>
 
 #include <cstring>
 
@@ -41,8 +40,10 @@ bool IsChosen(const char* name, const char* includeList, const char* excludeList
 }
 
 // Copies one file to its mirrored place below the destination root, making
-// the parent chain first; a destination that does not fit is a failed copy.
-bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const char* destinationRoot, int failIfExists) {
+// the parent chain first unless folderReady says an earlier file of the same
+// folder found or made it; a destination that does not fit is a failed copy.
+bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const char* destinationRoot, int failIfExists,
+                  bool& folderReady) {
     // Only a path below the root has a part to mirror.
     if (std::strlen(sourcePath) <= sourceRootLength) return false;
     char destination[vozora::kPathCapacity];
@@ -50,7 +51,9 @@ bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const ch
         return false;
     char parent[vozora::kPathCapacity] = "";
     CekFileLib::GetParentDir(destination, parent, sizeof parent);
-    if (::_access(parent, 0) != 0) CekFileLib::CreateDir(parent);
+    // A failed creation is retried for the next file and shows only as the
+    // failure of the copies into that folder.
+    if (!folderReady) folderReady = CekFileLib::CreateDir(parent) == 1;
     return ::CopyFileA(sourcePath, destination, failIfExists ? TRUE : FALSE) != FALSE;
 }
 
@@ -80,6 +83,8 @@ int CekFileLib::WalkFolder(const char* sourceRoot, const char* currentDir, const
     if (!listing) return 0;
     const std::size_t sourceRootLength = std::strlen(sourceRoot);
     int result = 1;
+    // Every file of this folder lands in the same destination folder.
+    bool destinationFolderReady = false;
     do {
         const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         if (isFolder ? (!recurse || IsDotEntry(entry.cFileName)) : !IsChosen(entry.cFileName, includeList, excludeList))
@@ -92,7 +97,9 @@ int CekFileLib::WalkFolder(const char* sourceRoot, const char* currentDir, const
             result = WalkFolder(sourceRoot, sourcePath, destinationRoot, includeList, excludeList, recurse,
                                 failIfExists, stopOnError);
         } else {
-            result = CopyMirrored(sourcePath, sourceRootLength, destinationRoot, failIfExists) ? 1 : 0;
+            result = CopyMirrored(sourcePath, sourceRootLength, destinationRoot, failIfExists, destinationFolderReady)
+                         ? 1
+                         : 0;
         }
         if (stopOnError && result == 0) return 0;
     } while (::FindNextFileA(listing.get(), &entry));

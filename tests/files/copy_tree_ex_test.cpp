@@ -61,6 +61,23 @@ TEST_F(CopyTreeExTest, MirrorsFilesAtEveryDepthAndSkipsEmptyFolders) {
     EXPECT_EQ(ReadFileBytes(destination + "\\ro.txt"), "read-only and hidden");
 }
 
+TEST(CopyTreeExFolders, EveryFolderWithFilesIsMadeWhicheverTheWalkMeetsFirst) {
+    // Files beside files and beside folders at several depths: whatever the
+    // listing order, each folder's files need their own destination folder.
+    TempDir temp;
+    for (const char* file :
+         {"src\\a.txt", "src\\b.txt", "src\\p\\c.txt", "src\\p\\d.txt", "src\\p\\q\\e.txt", "src\\r\\f.txt"})
+        temp.WriteFile(file, file);
+    const Tree copied = {"a.txt", "b.txt", "p\\", "p\\c.txt", "p\\d.txt", "p\\q\\", "p\\q\\e.txt", "r\\", "r\\f.txt"};
+    ASSERT_EQ(CopyAll(temp / "src", temp / "out"), 1);
+    EXPECT_EQ(TreeBelow(temp / "out"), copied);
+    EXPECT_EQ(ReadFileBytes(temp / "out\\p\\q\\e.txt"), "src\\p\\q\\e.txt");
+    // A destination folder taken away between two copies is made again.
+    vozora_test::RemoveTree(temp / "out\\p");
+    ASSERT_EQ(CopyAll(temp / "src", temp / "out"), 1);
+    EXPECT_EQ(TreeBelow(temp / "out"), copied);
+}
+
 TEST_F(CopyTreeExTest, BlanksAndTrailingBackslashesAroundTheRootsAreTrimmed) {
     ASSERT_EQ(CopyAll("  " + source + "\\\\ ", "\t" + destination + "\\ "), 1);
     EXPECT_EQ(TreeBelow(destination), kWholeTree);
