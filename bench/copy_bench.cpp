@@ -205,10 +205,10 @@ int main(int argc, char** argv) {
         bench::Compare("copy-large", CopyContenders(scratch + "\\large", scratch + "\\out"), 41);
     }
     if (wanted("growth-small")) {
-        CompareCopyGrowth("copy-small", scratch, {{200, 15}, {2000, 7}, {20000, 3}}, BuildSpreadTree);
+        CompareCopyGrowth("copy-small", scratch, {{200, 41}, {2000, 9}, {20000, 3}}, BuildSpreadTree);
     }
     if (wanted("growth-large")) {
-        CompareCopyGrowth("copy-large", scratch, {{4, 41}, {40, 15}, {400, 9}}, BuildLargeFiles);
+        CompareCopyGrowth("copy-large", scratch, {{4, 81}, {40, 15}, {400, 9}}, BuildLargeFiles);
     }
     if (wanted("growth-tree")) {
         CompareCopyGrowth("copytree", scratch, {{10, 15}, {100, 11}, {kMostSubfolders, 7}}, BuildOneLevelTree, true);

@@ -22,6 +22,13 @@ double Median(std::vector<double> values) {
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The contender whose turn comes turn-th in round run: each round starts
+// one contender later, so that none always follows the same work (the
+// removal of the largest tree, say) or always runs first.
+std::size_t InTurn(std::size_t turn, int run, std::size_t contenders) {
+    return (turn + static_cast<std::size_t>(run)) % contenders;
+}
+
 // A line of head and the seconds of each run, in order.
 void PrintTimes(const std::string& head, const std::vector<double>& times) {
     std::printf("%s", head.c_str());
@@ -42,7 +49,10 @@ double Stopwatch::Seconds() const {
 void Compare(const std::string& caseName, const std::vector<Contender>& contenders, int runs) {
     std::vector<std::vector<double>> times(contenders.size());
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t i = 0; i < contenders.size(); ++i) times[i].push_back(contenders[i].run(run));
+        for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+            const std::size_t i = InTurn(turn, run, contenders.size());
+            times[i].push_back(contenders[i].run(run));
+        }
     }
     std::vector<double> medians;
     for (std::size_t i = 0; i < contenders.size(); ++i) {
@@ -68,7 +78,8 @@ void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps) 
     for (int run = 0; run < rounds; ++run) {
         for (std::size_t s = 0; s < steps.size(); ++s) {
             if (run >= steps[s].runs) continue;
-            for (std::size_t i = 0; i < steps[s].contenders.size(); ++i) {
+            for (std::size_t turn = 0; turn < steps[s].contenders.size(); ++turn) {
+                const std::size_t i = InTurn(turn, run, steps[s].contenders.size());
                 times[s][i].push_back(steps[s].contenders[i].run(run));
             }
         }

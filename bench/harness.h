@@ -31,7 +31,8 @@ struct Contender {
     std::function<double(int runIndex)> run;
 };
 
-// Runs every contender once per round (A B A B ...), for runs rounds, then
+// Runs every contender once per round, each round starting one contender
+// later (A B C, B C A, C A B, ...), for runs rounds, then
 // prints each one's median and its ratio to every other contender.
 void Compare(const std::string& caseName, const std::vector<Contender>& contenders, int runs);
 
