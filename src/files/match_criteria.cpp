@@ -8,13 +8,18 @@ namespace {
 
 bool IsWildcard(char c) { return c == '*' || c == '?'; }
 
-// Copies text into buffer and gives its length, in one pass; false when it
-// does not fit.
-bool CopyMeasuredIfFits(char (&buffer)[vozora::kPathCapacity], const char* text, std::size_t& length) {
-    // Most of a match's time is spent here; unrolled, it takes a tenth less.
+// A text as the part of the caller's bytes that matching looks at.
+struct Span {
+    const char* begin;
+    const char* end;
+};
+
+// The text's length, reading no further than its terminator or the last
+// byte that a path buffer holds; false when it does not fit one.
+bool MeasureIfFits(const char* text, std::size_t& length) {
+    // Most of a match's time is spent here; unrolled, it takes less.
 #pragma GCC unroll 4
-    for (std::size_t i = 0; i < sizeof buffer; ++i) {
-        buffer[i] = text[i];
+    for (std::size_t i = 0; i < vozora::kPathCapacity; ++i) {
         if (text[i] == '\0') {
             length = i;
             return true;
@@ -23,31 +28,55 @@ bool CopyMeasuredIfFits(char (&buffer)[vozora::kPathCapacity], const char* text,
     return false;
 }
 
-// White space off both ends of the copy, by CekStringLib's one-argument
-// trim rule: the first kept character is returned and the last is followed
-// by a NUL, so the copy is neither measured nor moved again.
-char* Trim(char* text, std::size_t length, const vozora::SpaceTest& isSpace) {
-    char* end = text + length;
+// White space off both ends, by CekStringLib's one-argument trim rule,
+// without writing to the caller's text.
+Span Trim(const char* text, std::size_t length, const vozora::SpaceTest& isSpace) {
+    const char* end = text + length;
     while (text != end && isSpace(*text)) ++text;
     while (end != text && isSpace(end[-1])) --end;
-    *end = '\0';
-    return text;
+    return {text, end};
 }
 
-// Compares as if both texts had been upper-cased with upper, folding only
+// Case folding under the default locale: a to z only, so that a literal's
+// letter case pair is found with one comparison per byte.
+struct AsciiCase {
+    static char Upper(char c) { return vozora::UpperAscii(c); }
+    // The first byte from n on that upper-cases as literal does, or end.
+    static const char* Find(const char* n, const char* end, char literal) {
+        const unsigned lower = static_cast<unsigned char>(literal) | 0x20u;
+        // Only a letter's two cases differ in that bit alone and fold together.
+        const unsigned fold = (lower >= 'a' && lower <= 'z') ? 0x20u : 0u;
+        const unsigned target = static_cast<unsigned char>(literal) | fold;
+        while (n != end && (static_cast<unsigned char>(*n) | fold) != target) ++n;
+        return n;
+    }
+};
+
+// Case folding by the runtime's toupper under the current locale.
+struct LocaleCase {
+    static char Upper(char c) { return vozora::UpperInLocale(c); }
+    static const char* Find(const char* n, const char* end, char literal) {
+        const char upperLiteral = Upper(literal);
+        while (n != end && *n != literal && Upper(*n) != upperLiteral) ++n;
+        return n;
+    }
+};
+
+// Compares as if both texts had been upper-cased by Case, folding only
 // the characters that the scan reaches, and equal bytes not at all.
-template <typename Upper>
-int ScanForward(const char* p, const char* n, Upper upper) {
+template <typename Case>
+int ScanForward(Span pattern, Span name) {
+    const char* p = pattern.begin;
+    const char* n = name.begin;
     for (;;) {
-        if (*p == '\0') return *n == '\0' ? 1 : 0;
+        if (p == pattern.end) return n == name.end ? 1 : 0;
         if (*p == '*') {
             // Question marks inside a run that begins with a star consume nothing.
-            while (IsWildcard(*p)) ++p;
-            if (*p == '\0') return 1;
-            const char literal = upper(*p);
-            while (*n != '\0' && *n != *p && upper(*n) != literal) ++n;
-            if (*n == '\0') return 0;
-        } else if (*n == '\0' || (*p != '?' && *p != *n && upper(*p) != upper(*n))) {
+            while (p != pattern.end && IsWildcard(*p)) ++p;
+            if (p == pattern.end) return 1;
+            n = Case::Find(n, name.end, *p);
+            if (n == name.end) return 0;
+        } else if (n == name.end || (*p != '?' && *p != *n && Case::Upper(*p) != Case::Upper(*n))) {
             return 0;
         }
         ++p;
@@ -60,23 +89,20 @@ int ScanForward(const char* p, const char* n, Upper upper) {
 int CekFileLib::MatchCriteria(const char* name, const char* pattern) {
     if (name == nullptr) return 0;
     if (pattern == nullptr) return 1;
-    char nameCopy[vozora::kPathCapacity];
-    char patternCopy[vozora::kPathCapacity];
     std::size_t nameLength = 0;
     std::size_t patternLength = 0;
     // Input that does not fit is refused: a cut pattern could match where the whole one does not.
-    if (!CopyMeasuredIfFits(nameCopy, name, nameLength)) return 0;
-    if (!CopyMeasuredIfFits(patternCopy, pattern, patternLength)) return 0;
+    if (!MeasureIfFits(name, nameLength) || !MeasureIfFits(pattern, patternLength)) return 0;
     // The exact lone star is tested before trimming, so it accepts a blank name.
-    if (patternCopy[0] == '*' && patternCopy[1] == '\0') return 1;
+    if (patternLength == 1 && pattern[0] == '*') return 1;
     const bool defaultLocale = vozora::IsDefaultCaseLocale();
     const vozora::SpaceTest isSpace(defaultLocale);
-    const char* trimmedName = Trim(nameCopy, nameLength, isSpace);
-    const char* trimmedPattern = Trim(patternCopy, patternLength, isSpace);
-    if (*trimmedPattern == '\0') return 1;
-    if (*trimmedName == '\0') return 0;
+    const Span trimmedName = Trim(name, nameLength, isSpace);
+    const Span trimmedPattern = Trim(pattern, patternLength, isSpace);
+    if (trimmedPattern.begin == trimmedPattern.end) return 1;
+    if (trimmedName.begin == trimmedName.end) return 0;
     // The runtime's upper-casing of a copy is its toupper of each byte; under
     // the default locale that is a to z only, without a call per byte.
-    if (defaultLocale) return ScanForward(trimmedPattern, trimmedName, [](char c) { return vozora::UpperAscii(c); });
-    return ScanForward(trimmedPattern, trimmedName, [](char c) { return vozora::UpperInLocale(c); });
+    return defaultLocale ? ScanForward<AsciiCase>(trimmedPattern, trimmedName)
+                         : ScanForward<LocaleCase>(trimmedPattern, trimmedName);
 }
