@@ -23,8 +23,9 @@ double Median(std::vector<double> values) {
 }
 
 // The contender whose turn comes turn-th in round run: each round starts
-// one contender later, so that none always follows the same work (the
-// removal of the largest tree, say) or always runs first.
+// one contender later, so that none always runs first, right after another
+// size's work (the removal of the largest tree, say). The order stays a
+// rotation, so each contender keeps the same one before it within a round.
 std::size_t InTurn(std::size_t turn, int run, std::size_t contenders) {
     return (turn + static_cast<std::size_t>(run)) % contenders;
 }
