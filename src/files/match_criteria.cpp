@@ -17,7 +17,7 @@ struct Span {
 // The text's length, reading no further than its terminator or the last
 // byte that a path buffer holds; false when it does not fit one.
 bool MeasureIfFits(const char* text, std::size_t& length) {
-    // Most of a match's time is spent here; unrolled, it takes less.
+    // Unrolled, as the copying loop before it was, where that saved a tenth.
 #pragma GCC unroll 4
     for (std::size_t i = 0; i < vozora::kPathCapacity; ++i) {
         if (text[i] == '\0') {
@@ -101,8 +101,8 @@ int CekFileLib::MatchCriteria(const char* name, const char* pattern) {
     const Span trimmedPattern = Trim(pattern, patternLength, isSpace);
     if (trimmedPattern.begin == trimmedPattern.end) return 1;
     if (trimmedName.begin == trimmedName.end) return 0;
-    // The runtime's upper-casing of a copy is its toupper of each byte; under
-    // the default locale that is a to z only, without a call per byte.
+    // The runtime upper-cases a text by its toupper of each byte; under the
+    // default locale that is a to z only, without a call per byte.
     return defaultLocale ? ScanForward<AsciiCase>(trimmedPattern, trimmedName)
                          : ScanForward<LocaleCase>(trimmedPattern, trimmedName);
 }
