@@ -198,20 +198,20 @@ int main(int argc, char** argv) {
     if (wanted("small")) {
         BuildSmallTree(scratch + "\\small");
         bench::Require(bench::MeasureTree(scratch + "\\small").files == 2000, "small tree");
-        bench::Compare("copy-small", CopyContenders(scratch + "\\small", scratch + "\\out"), 15);
+        bench::Compare("copy-small", CopyContenders(scratch + "\\small", scratch + "\\out"), 18);
     }
     if (wanted("large")) {
         BuildLargeTree(scratch + "\\large");
-        bench::Compare("copy-large", CopyContenders(scratch + "\\large", scratch + "\\out"), 41);
+        bench::Compare("copy-large", CopyContenders(scratch + "\\large", scratch + "\\out"), 42);
     }
     if (wanted("growth-small")) {
-        CompareCopyGrowth("copy-small", scratch, {{200, 41}, {2000, 9}, {20000, 3}}, BuildSpreadTree);
+        CompareCopyGrowth("copy-small", scratch, {{200, 42}, {2000, 12}, {20000, 6}}, BuildSpreadTree);
     }
     if (wanted("growth-large")) {
-        CompareCopyGrowth("copy-large", scratch, {{4, 81}, {40, 15}, {400, 9}}, BuildLargeFiles);
+        CompareCopyGrowth("copy-large", scratch, {{4, 84}, {40, 18}, {400, 12}}, BuildLargeFiles);
     }
     if (wanted("growth-tree")) {
-        CompareCopyGrowth("copytree", scratch, {{10, 15}, {100, 11}, {kMostSubfolders, 7}}, BuildOneLevelTree, true);
+        CompareCopyGrowth("copytree", scratch, {{10, 18}, {100, 12}, {kMostSubfolders, 6}}, BuildOneLevelTree, true);
     }
     vozora_test::RemoveTree(scratch);
     return 0;

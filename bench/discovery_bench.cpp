@@ -22,8 +22,8 @@ namespace {
 constexpr int kInstances = 50;
 // Calls per run, so one run lasts long enough to time well.
 constexpr int kCallsPerRun = 10;
-constexpr int kRuns = 9;
-constexpr int kGrowthRuns = 7;
+constexpr int kRuns = 12;
+constexpr int kGrowthRuns = 12;
 
 // Started instances of the helper, ended when this goes out of scope.
 class Instances {

@@ -22,12 +22,37 @@ double Median(std::vector<double> values) {
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The contender whose turn comes turn-th in round run: each round starts
-// one contender later, so that none always runs first, right after another
-// size's work (the removal of the largest tree, say). The order stays a
-// rotation, so each contender keeps the same one before it within a round.
-std::size_t InTurn(std::size_t turn, int run, std::size_t contenders) {
-    return (turn + static_cast<std::size_t>(run)) % contenders;
+// The orders of a round: every order of the contenders, in turn from round
+// to round, so that over a whole set of them each contender runs first, and
+// after every other one, equally often (a contender runs slower after some
+// work than after other work: xcopy's exit, a large tree's removal).
+class RoundOrders {
+public:
+    explicit RoundOrders(std::size_t contenders) {
+        std::vector<std::size_t> order(contenders);
+        for (std::size_t i = 0; i < contenders; ++i) order[i] = i;
+        do orders_.push_back(order);
+        while (std::next_permutation(order.begin(), order.end()));
+    }
+
+    const std::vector<std::size_t>& Of(int run) const { return orders_[static_cast<std::size_t>(run) % orders_.size()]; }
+
+    // Stops the program unless runs rounds are whole sets of orders.
+    void RequireWholeSets(const std::string& caseName, int runs) const {
+        Require(runs > 0 && static_cast<std::size_t>(runs) % orders_.size() == 0,
+                caseName + ": the runs must be a multiple of " + std::to_string(orders_.size()));
+    }
+
+private:
+    std::vector<std::vector<std::size_t>> orders_;
+};
+
+// The median of the rounds' ratios of times to reference, round by round:
+// what is left of the ratio when both share each round's load of the machine.
+double PairedRatio(const std::vector<double>& times, const std::vector<double>& reference) {
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < times.size(); ++run) ratios.push_back(times[run] / reference[run]);
+    return Median(ratios);
 }
 
 // A line of head and the seconds of each run, in order.
@@ -48,12 +73,11 @@ double Stopwatch::Seconds() const {
 }
 
 void Compare(const std::string& caseName, const std::vector<Contender>& contenders, int runs) {
+    const RoundOrders orders(contenders.size());
+    orders.RequireWholeSets(caseName, runs);
     std::vector<std::vector<double>> times(contenders.size());
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
-            const std::size_t i = InTurn(turn, run, contenders.size());
-            times[i].push_back(contenders[i].run(run));
-        }
+        for (std::size_t i : orders.Of(run)) times[i].push_back(contenders[i].run(run));
     }
     std::vector<double> medians;
     for (std::size_t i = 0; i < contenders.size(); ++i) {
@@ -63,7 +87,10 @@ void Compare(const std::string& caseName, const std::vector<Contender>& contende
     }
     for (std::size_t i = 0; i < contenders.size(); ++i) {
         for (std::size_t j = 0; j < contenders.size(); ++j) {
-            if (i != j) ReportValue(caseName, contenders[i].name, contenders[j].name, medians[i] / medians[j]);
+            if (i == j) continue;
+            ReportValue(caseName, contenders[i].name, contenders[j].name, medians[i] / medians[j]);
+            std::printf("paired %s %s %s %.4f\n", caseName.c_str(), contenders[i].name.c_str(),
+                        contenders[j].name.c_str(), PairedRatio(times[i], times[j]));
         }
     }
     std::fflush(stdout);
@@ -72,17 +99,17 @@ void Compare(const std::string& caseName, const std::vector<Contender>& contende
 void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps) {
     std::vector<std::vector<std::vector<double>>> times(steps.size());
     int rounds = 0;
+    std::vector<RoundOrders> orders;
     for (std::size_t s = 0; s < steps.size(); ++s) {
+        orders.emplace_back(steps[s].contenders.size());
+        orders[s].RequireWholeSets(caseName + " at " + std::to_string(steps[s].size), steps[s].runs);
         times[s].resize(steps[s].contenders.size());
         rounds = std::max(rounds, steps[s].runs);
     }
     for (int run = 0; run < rounds; ++run) {
         for (std::size_t s = 0; s < steps.size(); ++s) {
             if (run >= steps[s].runs) continue;
-            for (std::size_t turn = 0; turn < steps[s].contenders.size(); ++turn) {
-                const std::size_t i = InTurn(turn, run, steps[s].contenders.size());
-                times[s][i].push_back(steps[s].contenders[i].run(run));
-            }
+            for (std::size_t i : orders[s].Of(run)) times[s][i].push_back(steps[s].contenders[i].run(run));
         }
     }
     for (std::size_t s = 0; s < steps.size(); ++s) {
@@ -92,6 +119,11 @@ void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps) 
             std::printf("growth %s %s %ld %.9f %.12f %d\n", caseName.c_str(), contender, steps[s].size, median,
                         median / steps[s].items, steps[s].runs);
             PrintTimes("growth-times " + caseName + " " + contender + " " + std::to_string(steps[s].size), times[s][i]);
+            for (std::size_t j = 0; j < steps[s].contenders.size(); ++j) {
+                if (j == i) continue;
+                std::printf("growth-paired %s %s %s %ld %.4f\n", caseName.c_str(), contender,
+                            steps[s].contenders[j].name.c_str(), steps[s].size, PairedRatio(times[s][i], times[s][j]));
+            }
         }
     }
     std::fflush(stdout);

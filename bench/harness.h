@@ -3,9 +3,11 @@
 //   median <case> <contender> <seconds> <runs>
 //   times  <case> <contender> <seconds of each run, in order>
 //   ratio  <case> <contender> <reference> <value>
+//   paired <case> <contender> <reference> <median of the rounds' ratios>
 // and, for a case measured at several sizes,
 //   growth <case> <contender> <size> <median seconds> <seconds per item> <runs>
 //   growth-times <case> <contender> <size> <seconds of each run, in order>
+//   growth-paired <case> <contender> <reference> <size> <median of the rounds' ratios>
 #ifndef VOZORA_BENCH_HARNESS_H
 #define VOZORA_BENCH_HARNESS_H
 
@@ -31,9 +33,9 @@ struct Contender {
     std::function<double(int runIndex)> run;
 };
 
-// Runs every contender once per round, each round starting one contender
-// later (A B C, B C A, C A B, ...), for runs rounds, then
-// prints each one's median and its ratio to every other contender.
+// Runs every contender once per round, each round in another of their
+// orders, for runs rounds (whole sets of orders: a multiple of 6 for three
+// contenders), then prints each one's median and its ratios to every other.
 void Compare(const std::string& caseName, const std::vector<Contender>& contenders, int runs);
 
 // One size of a case measured at several: the work of one run is items items.
@@ -45,8 +47,9 @@ struct Step {
 };
 
 // Runs every contender of every step once per round, the steps in turn, so
-// that sizes and contenders share the machine's slow and fast moments; a step
-// drops out after its runs. Prints a growth line per step and contender.
+// that sizes and contenders share the machine's slow and fast moments, each
+// step's contenders in their orders as in Compare; a step drops out after its
+// runs. Prints a growth line per step and contender.
 void CompareGrowth(const std::string& caseName, const std::vector<Step>& steps);
 
 // A measured value that is not a time ratio, as a ratio line.

@@ -160,7 +160,7 @@ void CompareGrowth(const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const double items = static_cast<double>(lengths[i].characters) * kPairs * lengths[i].passes;
         steps.push_back(
-            {static_cast<long>(lengths[i].characters), items, 11, MatchContenders(tables[i], lengths[i].passes)});
+            {static_cast<long>(lengths[i].characters), items, 12, MatchContenders(tables[i], lengths[i].passes)});
     }
     bench::CompareGrowth("match", steps);
 }
@@ -171,7 +171,7 @@ void CompareUnderLocale(const std::vector<std::string>& names, const char* local
     const vozora_test::ScopedHostLocale locale(localeName);
     bench::Require(locale.active(), std::string("the runtime refused the locale ") + localeName);
     std::printf("info match-locale runs under the locale %s\n", vozora_test::Runtime().setlocale(LC_ALL, nullptr));
-    bench::Compare("match-locale", MatchContenders(BuildTable(names), kPasses), 11);
+    bench::Compare("match-locale", MatchContenders(BuildTable(names), kPasses), 12);
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     } else if (argc > 1) {
         CompareUnderLocale(names, argv[1]);
     } else {
-        bench::Compare("match", MatchContenders(BuildTable(names), kPasses), 11);
+        bench::Compare("match", MatchContenders(BuildTable(names), kPasses), 12);
     }
     return 0;
 }

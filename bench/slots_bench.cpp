@@ -101,12 +101,12 @@ int main(int argc, char** argv) {
         const PairLists small(1000), middle(10000), large(100000);
         std::vector<bench::Step> steps;
         for (const PairLists* lists : {&small, &middle, &large}) {
-            steps.push_back({lists->Pairs(), kPairsPerRun, 11, lists->Contenders()});
+            steps.push_back({lists->Pairs(), kPairsPerRun, 12, lists->Contenders()});
         }
         bench::CompareGrowth("slots", steps);
         return 0;
     }
     const PairLists lists(kPairs);
-    bench::Compare("slots", lists.Contenders(), 11);
+    bench::Compare("slots", lists.Contenders(), 12);
     return 0;
 }

@@ -3,7 +3,8 @@
 # mode and runs them under Wine, program by program, each flavour in turn,
 # so that both meet the same load of the machine. Prints per flavour one
 # table: per case each contender's median time and its ratio to every other
-# contender of the same run, then the targets.
+# contender of the same run, then the targets, each with its paired ratio
+# (the median of the rounds' ratios) beside it.
 # Writes build/bench/ratios.csv: flavour,case,contender,reference,value,
 # where value is the contender's median time divided by the reference's (for
 # copy-peak-growth, the growth in megabytes).
@@ -126,7 +127,8 @@ growth_run() {
     name="${flavour%%:*}"
     flavour_heading "${name}"
     awk -F, -v flavour="${name}" 'NR == 1 || $1 == flavour' "${out}/growth.csv" | cut -d, -f2- |
-      awk -v targets="${GROWTH_TARGETS}" -v growth_limit="${GROWTH_LIMIT}" -f scripts/lib/growth_report.awk
+      awk -v targets="${GROWTH_TARGETS}" -v growth_limit="${GROWTH_LIMIT}" -f scripts/lib/growth_report.awk \
+        - "${raw}-${name}.txt"
   done
   awk -v svg="${out}/growth.svg" -f scripts/lib/growth_plot.awk "${out}/growth.csv" | gnuplot-nox
   say "growth written to build/bench/growth.csv and build/bench/growth.svg"
@@ -158,6 +160,7 @@ today_report() {
                    median[key] = $4; runs[key] = $5 }
   $1 == "ratio"  { ratio[$2, $3] = ratio[$2, $3] sprintf("  %s %.3f", $4, $5); value[$2, $3, $4] = $5
                    if ($2 == "copy-peak-growth") { growth = $5 } }
+  $1 == "paired" { paired[$2, $3, $4] = sprintf("%.4f", $5) }
   $1 == "info"   { $1 = ""; info[++infos] = substr($0, 2) }
   END {
     printf "%-17s %-15s %5s %12s   %s\n", "case", "contender", "runs", "median (ms)", "ratio to each other contender"
@@ -169,11 +172,11 @@ today_report() {
            "copy-peak-growth", "vozora", "-", "-", growth
     for (i = 1; i <= infos; ++i) print "  " info[i]
     print ""
-    printf "%-17s %-15s %-15s %9s  %-8s %s\n", "target row", "contender", "reference", "value", "target", "result"
+    printf "%-17s %-15s %-15s %9s %8s  %-8s %s\n", "target row", "contender", "reference", "value", "paired", "target", "result"
     n = split(targets, lines, "\n"); met = 0; goals = 0
     for (i = 1; i <= n; ++i) {
       split(lines[i], t, " ")
-      if (!((t[1], t[2], t[3]) in value)) { printf "%-17s %-15s %-15s %9s  %-8s %s\n", t[1], t[2], t[3], "-", t[4], "NOT MEASURED"; ++goals; continue }
+      if (!((t[1], t[2], t[3]) in value)) { printf "%-17s %-15s %-15s %9s %8s  %-8s %s\n", t[1], t[2], t[3], "-", "-", t[4], "NOT MEASURED"; ++goals; continue }
       v = value[t[1], t[2], t[3]]
       if (t[4] == "report") { verdict = "reported" }
       else {
@@ -182,7 +185,8 @@ today_report() {
         ok = (t[4] ~ /^<=/) ? (v <= limit + 0) : (v < limit + 0)
         verdict = ok ? "met" : "MISSED"; met += ok
       }
-      printf "%-17s %-15s %-15s %9.4f  %-8s %s\n", t[1], t[2], t[3], v, t[4], verdict
+      p = ((t[1], t[2], t[3]) in paired) ? paired[t[1], t[2], t[3]] : "-"
+      printf "%-17s %-15s %-15s %9.4f %8s  %-8s %s\n", t[1], t[2], t[3], v, p, t[4], verdict
     }
     printf "\n%d of %d targets met\n", met, goals
   }' "$1"
