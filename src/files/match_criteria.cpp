@@ -1,5 +1,8 @@
 // Wildcard matching in one forward scan: a star ends at the first occurrence
 // of the next literal and never goes back. Free of <windows.h>.
+#include <cstddef>
+#include <cstdint>
+
 #include "src/common/path_limits.h"
 #include "src/common/text.h"
 #include "vozora.h"
@@ -14,18 +17,38 @@ struct Span {
     const char* end;
 };
 
-// The text's length, reading no further than its terminator or the last
-// byte that a path buffer holds; false when it does not fit one.
-bool MeasureIfFits(const char* text, std::size_t& length) {
-    // Unrolled, as the copying loop before it was, where that saved a tenth.
-#pragma GCC unroll 4
-    for (std::size_t i = 0; i < vozora::kPathCapacity; ++i) {
-        if (text[i] == '\0') {
-            length = i;
+// Texts are measured eight bytes at a time, in aligned words: an aligned
+// word never straddles a page, so the bytes it reads before a text or past
+// its terminator lie on a page that the text itself touches.
+// AddressSanitizer cannot know that.
+using Word = std::uint64_t __attribute__((__may_alias__));
+constexpr std::uint64_t kEveryByteLow = 0x0101010101010101u;
+constexpr std::uint64_t kEveryByteHigh = 0x8080808080808080u;
+
+// The text's length, reading no further than the aligned word that holds its
+// terminator or the last byte that a path buffer holds; false when it does
+// not fit one. A byte loop cost long names more than the whole floor's
+// comparison.
+__attribute__((no_sanitize("address"))) bool MeasureIfFits(const char* text, std::size_t& length) {
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(text);
+    const std::size_t before = address % sizeof(Word);
+    const Word* word = reinterpret_cast<const Word*>(address - before);
+    // The bytes before the text are made nonzero, so that none ends it.
+    std::uint64_t bytes = *word | ((std::uint64_t{1} << (8 * before)) - 1);
+    // Where the word's first byte lies from the text's, before it at first.
+    for (std::ptrdiff_t first = -static_cast<std::ptrdiff_t>(before);;) {
+        // Its lowest set bit is in the first zero byte; higher ones may be false.
+        const std::uint64_t zeros = (bytes - kEveryByteLow) & ~bytes & kEveryByteHigh;
+        if (zeros != 0) {
+            const std::size_t end = static_cast<std::size_t>(first + __builtin_ctzll(zeros) / 8);
+            if (end >= vozora::kPathCapacity) return false;
+            length = end;
             return true;
         }
+        first += static_cast<std::ptrdiff_t>(sizeof(Word));
+        if (first >= static_cast<std::ptrdiff_t>(vozora::kPathCapacity)) return false;
+        bytes = *++word;
     }
-    return false;
 }
 
 // White space off both ends, by CekStringLib's one-argument trim rule,
