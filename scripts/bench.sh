@@ -4,7 +4,8 @@
 # so that both meet the same load of the machine. Prints per flavour one
 # table: per case each contender's median time and its ratio to every other
 # contender of the same run, then the targets, each with its paired ratio
-# (the median of the rounds' ratios) beside it.
+# (the median of the rounds' ratios) beside it, by which it is judged where
+# there is one.
 # Writes build/bench/ratios.csv: flavour,case,contender,reference,value,
 # where value is the contender's median time divided by the reference's (for
 # copy-peak-growth, the growth in megabytes).
@@ -172,20 +173,21 @@ today_report() {
            "copy-peak-growth", "vozora", "-", "-", growth
     for (i = 1; i <= infos; ++i) print "  " info[i]
     print ""
-    printf "%-17s %-15s %-15s %9s %8s  %-8s %s\n", "target row", "contender", "reference", "value", "paired", "target", "result"
+    printf "%-17s %-15s %-15s %9s %8s  %-8s %s\n", "target row", "contender", "reference", "medians", "paired", "target", "result"
     n = split(targets, lines, "\n"); met = 0; goals = 0
     for (i = 1; i <= n; ++i) {
       split(lines[i], t, " ")
       if (!((t[1], t[2], t[3]) in value)) { printf "%-17s %-15s %-15s %9s %8s  %-8s %s\n", t[1], t[2], t[3], "-", "-", t[4], "NOT MEASURED"; ++goals; continue }
       v = value[t[1], t[2], t[3]]
+      p = ((t[1], t[2], t[3]) in paired) ? paired[t[1], t[2], t[3]] : "-"
+      judged = (p == "-") ? v : p
       if (t[4] == "report") { verdict = "reported" }
       else {
         ++goals
         limit = t[4]; sub(/^[<=]+/, "", limit)
-        ok = (t[4] ~ /^<=/) ? (v <= limit + 0) : (v < limit + 0)
+        ok = (t[4] ~ /^<=/) ? (judged + 0 <= limit + 0) : (judged + 0 < limit + 0)
         verdict = ok ? "met" : "MISSED"; met += ok
       }
-      p = ((t[1], t[2], t[3]) in paired) ? paired[t[1], t[2], t[3]] : "-"
       printf "%-17s %-15s %-15s %9.4f %8s  %-8s %s\n", t[1], t[2], t[3], v, p, t[4], verdict
     }
     printf "\n%d of %d targets met\n", met, goals

@@ -4,7 +4,10 @@
 # rounds' ratios), then each contender's growth from the smallest size to
 # the largest, then the targets.
 # targets (from -v): lines "case limit" for vozora against the floor at
-# every size; every case has a growth limit of growth_limit. A growth over it
+# every size, judged by the paired ratio where there is one: of a floor
+# against an identical copy of itself, the ratio of medians strayed by a
+# tenth, the paired ratio by a twentieth. Every case has a growth limit of
+# growth_limit, judged by the medians. A growth over it
 # is explained by the platform when vozora's cost relative to the floor's
 # grows no more than growth_limit.
 BEGIN { FS = "," }
@@ -47,7 +50,7 @@ END {
     n = split(targets, lines, "\n")
     for (i = 1; i <= n; ++i) { split(lines[i], t, " "); limit[t[1]] = t[2]; limited[i] = t[1] }
     print ""
-    printf "%-24s %-9s %-12s %9s %8s  %-8s %s\n", "target row", "contender", "reference", "value", "paired", "target", "result"
+    printf "%-24s %-9s %-12s %9s %8s  %-8s %s\n", "target row", "contender", "reference", "medians", "paired", "target", "result"
     met = 0; goals = 0; explained = 0
     for (i = 1; i <= n; ++i) {
         if (limited[i] in seen) continue
@@ -58,7 +61,8 @@ END {
         c = cases[i]
         if (!(c in limit)) continue
         for (s = 1; s <= nsizes[c]; ++s) {
-            z = sizes[c, s]; v = cost[c, "vozora", z] / cost[c, "floor", z]; ok = v <= limit[c] + 0
+            z = sizes[c, s]; v = cost[c, "vozora", z] / cost[c, "floor", z]
+            ok = (((c, "vozora", z) in paired) ? paired[c, "vozora", z] : v) <= limit[c] + 0
             ++goals; met += ok
             printf "%-24s %-9s %-12s %9.4f %8s  <=%-6s %s\n", c " at " z, "vozora", "floor", v, paired_text(c, "vozora", z),
                    limit[c], verdict(ok)
