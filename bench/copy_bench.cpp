@@ -125,14 +125,20 @@ bool RunXcopy(const std::string& source, const std::string& destination) {
 bench::Contender CopyContender(const std::string& name, const std::string& source, const std::string& destination,
                                bool (*copy)(const std::string&, const std::string&)) {
     const bench::TreeSize expected = bench::MeasureTree(source);
-    return {name, [=](int) {
+    return {name, [=](int run) {
                 const bench::Stopwatch watch;
                 const bool copied = copy(source, destination);
                 const double seconds = watch.Seconds();
                 const bench::TreeSize arrived = bench::MeasureTree(destination);
                 bench::Require(copied && arrived.files == expected.files && arrived.bytes == expected.bytes,
-                               name + " did not copy " + source);
+                               name + " did not copy " + source + " in round " + std::to_string(run) + ": " +
+                                   (copied ? "it said it had" : "it said it had not") + ", " +
+                                   std::to_string(arrived.files) + " of " + std::to_string(expected.files) +
+                                   " files arrived");
                 vozora_test::RemoveTree(destination);
+                // What is left would pass for the next contender's work.
+                bench::Require(::GetFileAttributesA(destination.c_str()) == INVALID_FILE_ATTRIBUTES,
+                               "the copy of " + source + " could not be removed after " + name);
                 return seconds;
             }};
 }
