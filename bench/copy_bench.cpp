@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
         bench::Compare("copy-large", CopyContenders(scratch + "\\large", scratch + "\\out"), 42);
     }
     if (wanted("growth-small")) {
-        CompareCopyGrowth("copy-small", scratch, {{200, 42}, {2000, 24}, {20000, 6}}, BuildSpreadTree);
+        CompareCopyGrowth("copy-small", scratch, {{200, 42}, {2000, 24}, {20000, 12}}, BuildSpreadTree);
     }
     if (wanted("growth-large")) {
         CompareCopyGrowth("copy-large", scratch, {{4, 84}, {40, 18}, {400, 12}}, BuildLargeFiles);

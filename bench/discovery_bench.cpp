@@ -23,7 +23,7 @@ constexpr int kInstances = 50;
 // Calls per run, so one run lasts long enough to time well.
 constexpr int kCallsPerRun = 10;
 constexpr int kRuns = 12;
-constexpr int kGrowthRuns = 12;
+constexpr int kGrowthRuns = 24;
 
 // Started instances of the helper, ended when this goes out of scope.
 class Instances {

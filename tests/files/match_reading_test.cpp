@@ -37,13 +37,14 @@ public:
 
     // The bytes as they are, terminator included only if they hold one,
     // ending where the unreadable page after them begins.
-    const char* Place(const std::string& bytes) { return Copy(base_ + 2 * page_ - bytes.size(), bytes); }
+    const char* Place(const std::string& bytes) {
+        return Copy(base_ + 2 * page_ - bytes.size(), bytes.data(), bytes.size());
+    }
 
     // The bytes with their terminator, beginning right after the unreadable page before them.
     const char* PlaceAtStart(const std::string& text) { return Copy(base_ + page_, text.c_str(), text.size() + 1); }
 
 private:
-    static const char* Copy(char* at, const std::string& bytes) { return Copy(at, bytes.data(), bytes.size()); }
     static const char* Copy(char* at, const char* bytes, std::size_t size) {
         std::memcpy(at, bytes, size);
         return at;
@@ -90,8 +91,8 @@ TEST(MatchCriteriaReading, TextsWhoseTerminatorEndsThePageStillMatch) {
     for (const std::string& pattern : {std::string("*b"), std::string("a*"), std::string("*"), longest,
                                        std::string(258, '?') + "B", std::string("*?")}) {
         SCOPED_TRACE(pattern);
-        EXPECT_EQ(CekFileLib::MatchCriteria(name, patternMemory.Place(std::string(pattern.c_str(), pattern.size() + 1))),
-                  1);
+        EXPECT_EQ(
+            CekFileLib::MatchCriteria(name, patternMemory.Place(std::string(pattern.c_str(), pattern.size() + 1))), 1);
     }
 }
 
@@ -102,8 +103,8 @@ TEST(MatchCriteriaReading, TextsThatBeginAPageAreReadFromTheirFirstByteOn) {
         std::string pattern;
         int expected;
     } cases[] = {
-        {"a", "A", 1},       {"abc", "*c", 1},   {"abc", "?b?", 1}, {"  abc ", "abc", 1}, {"abc", "abd", 0},
-        {longest, "*b", 1},  {longest, longest, 1}, {longest + "c", "*", 0},  // 260 characters do not fit
+        {"a", "A", 1},      {"abc", "*c", 1},      {"abc", "?b?", 1},       {"  abc ", "abc", 1}, {"abc", "abd", 0},
+        {longest, "*b", 1}, {longest, longest, 1}, {longest + "c", "*", 0},  // 260 characters do not fit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.substr(0, 8) + " / " + c.pattern.substr(0, 8));
