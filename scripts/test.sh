@@ -66,8 +66,8 @@ test_figures build/windows-msvc "Microsoft-ABI flavour"
 # far that Wine's listing of processes lost some, and test programs beside it hung.
 say "checked flavour (undefined-behaviour traps, stack protector, fortified calls), under Wine"
 run_tests windows-checked || status=1
-# A program that traps can still be reported as passed (seen under Wine),
-# so every unhandled exception in any build's log fails the run.
+# CTest fails a Wine test whose output shows an unhandled exception; as a
+# second net, any such report in any build's log fails the run too.
 traps="$(cat build/{windows,windows-msvc,windows-checked}/Testing/Temporary/LastTest.log 2>/dev/null |
   grep -c '^wine: Unhandled' || true)"
 ((traps == 0)) || status=1

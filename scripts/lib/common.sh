@@ -37,6 +37,8 @@ VOZORA_REQUIRED=(
   "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/libucrtbase.a:libwine-dev"
   "x86_64-w64-mingw32-dlltool:binutils-mingw-w64-x86-64"
   "x86_64-w64-mingw32-objdump:binutils-mingw-w64-x86-64"
+  # Two-core runs under load (scripts/under-load.sh).
+  "taskset:util-linux"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.
