@@ -163,10 +163,13 @@ endfunction()
 # folder of tests gets a list of its own.
 function(vozora_suggest_list file out)
   get_filename_component(folder ${file} DIRECTORY)
-  if(folder MATCHES "^tests/([^/]+)$" AND NOT DEFINED VOZORA_${CMAKE_MATCH_1}_TEST_SOURCES)
-    set(${out} "a new list VOZORA_${CMAKE_MATCH_1}_TEST_SOURCES in tests/test_folders.cmake, and the folder to \
+  if(folder MATCHES "^tests/([^/]+)$")
+    set(test_folder ${CMAKE_MATCH_1})
+    if(NOT DEFINED VOZORA_${test_folder}_TEST_SOURCES)
+      set(${out} "a new list VOZORA_${test_folder}_TEST_SOURCES in tests/test_folders.cmake, and the folder to \
 VOZORA_TEST_FOLDERS there" PARENT_SCOPE)
-    return()
+      return()
+    endif()
   endif()
   while(folder)
     set(names)
