@@ -39,3 +39,12 @@ foreach(source IN LISTS VOZORA_FUZZ_SOURCES)
   add_test(NAME fuzz_${what}_replay
            COMMAND fuzz_${what} -runs=0 ${PROJECT_SOURCE_DIR}/fuzz/corpus/${what} ${regressions})
 endforeach()
+
+# The benchmark reports of scripts/bench.sh (scripts/lib), each on a small
+# canned raw output against its expected table and targets
+# (tests/bench_reports).
+foreach(report today ratio_rows growth_rows growth plot)
+  add_test(NAME bench_report_${report}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/bench_reports/check_report.sh ${report} ${PROJECT_SOURCE_DIR}
+                   ${PROJECT_BINARY_DIR}/bench_reports)
+endforeach()
