@@ -32,13 +32,5 @@ set_target_properties(vozora_msvc PROPERTIES
 add_dependencies(vozora_msvc vozora_msvc_gnu_names)
 target_link_libraries(vozora_dll INTERFACE vozora_msvc)
 
-add_subdirectory(tools)
-if(BUILD_TESTING OR VOZORA_BUILD_BENCH)
-  add_subdirectory(tests/support)
-endif()
-if(BUILD_TESTING)
-  add_subdirectory(tests)
-endif()
-if(VOZORA_BUILD_BENCH)
-  add_subdirectory(bench)
-endif()
+# The probe, the test programs and the benchmarks.
+include(cmake/VozoraMingwPrograms.cmake)
