@@ -39,7 +39,9 @@ vozora_at_exit vozora_stop_test_sessions
 # Runs one preset's tests; a filter that matches none of them is no failure.
 run_tests() {
   local preset="$1"
-  if ((${#filter[@]})) && ! ctest --preset "${preset}" "${filter[@]}" -N | grep -q 'Test *#'; then
+  # The listing is read whole: grep -q would stop reading at the first match,
+  # and ctest, cut off, would fail the pipe.
+  if ((${#filter[@]})) && ! ctest --preset "${preset}" "${filter[@]}" -N | grep -c 'Test *#' >/dev/null; then
     say "no test of this build matches"
     return 0
   fi
