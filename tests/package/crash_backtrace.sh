@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# From the zips alone: builds a caller that crashes inside a vozora call, runs
+# it under Wine, whose debugger (the prefix's AeDebug entry, "winedbg --auto")
+# prints a backtrace, and checks that the frame of the crash names the
+# library's function and source file. The program's output goes to a file;
+# this test shows only the backtrace's frames, indented, never the loader's
+# own report of the unhandled exception, which the test runs count as faults.
+# Usage: crash_backtrace.sh BUILD_DIR PACKAGE_NAME TOOLCHAIN [RUNTIME_LIBRARY]
+set -euo pipefail
+build_dir="$1" name="$2" toolchain="$3" runtime="${4:-}"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="${build_dir}/crash-test"
+root="$("${here}/unpack_zips.sh" "${build_dir}" "${work}" "${name}")"
+cmake -S "${here}/crash" -B "${work}/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="${toolchain}" \
+      -DCMAKE_PREFIX_PATH="${root}" ${runtime:+-DVOZORA_MSVC_RUNTIME="${runtime}"} >/dev/null
+cmake --build "${work}/build" >/dev/null
+cp "${work}/build/crash.exe" "${root}/bin/"
+log="${work}/crash.log"
+status=0
+DISPLAY= wine "${root}/bin/crash.exe" >"${log}" 2>&1 </dev/null || status=$?
+echo "crash.exe ended with status ${status}; the backtrace's frames:"
+frames="$(tr -d '\r' <"${log}" | grep -E '^(=>| ) *[0-9]+ 0x' || true)"
+sed 's/^/    /' <<<"${frames}"
+if ((status == 0)); then
+  echo "the program did not crash" >&2
+  exit 1
+fi
+if [[ -z "${frames}" ]]; then
+  echo "no backtrace: the debugger did not run (see ${log}; the prefix's AeDebug" \
+       "entry must name \"winedbg --auto %ld %ld\" with Auto 1)" >&2
+  exit 1
+fi
+crash_frame="$(grep -E '^=>' <<<"${frames}" || true)"
+if ! grep -q -E 'CekStringLib::GetTokenCount.*string_trim\.cpp:[0-9]+\] in vozora' <<<"${crash_frame}"; then
+  echo "the frame of the crash does not name CekStringLib::GetTokenCount in string_trim.cpp of vozora" >&2
+  exit 1
+fi
