@@ -38,6 +38,9 @@ VOZORA_REQUIRED=(
   "x86_64-w64-mingw32-dlltool:binutils-mingw-w64-x86-64"
   "x86_64-w64-mingw32-objdump:binutils-mingw-w64-x86-64"
   "x86_64-w64-mingw32-objcopy:binutils-mingw-w64-x86-64"
+  # scripts/package.sh: the release of the last commit, one build at a time.
+  "git:git"
+  "flock:util-linux"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.
