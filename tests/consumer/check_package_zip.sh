@@ -37,9 +37,10 @@ else
 fi
 expect "${name}.zip" yes bin/vozora.dll "${debug_file}" bin/vozora-probe.exe "${import_library}" include/vozora.h \
        lib/cmake/vozora/vozoraConfig.cmake lib/cmake/vozora/vozoraConfigVersion.cmake \
-       lib/cmake/vozora/vozoraTargets.cmake README.md
+       lib/cmake/vozora/vozoraTargets.cmake README.md CHANGELOG.md THIRD-PARTY-NOTICES \
+       example/CMakeLists.txt example/consumer.cpp
 expect "${name}.zip" no "${stand_ins[@]}"
-expect "${name}-suite-stand-ins.zip" yes "${stand_ins[@]}"
+expect "${name}-suite-stand-ins.zip" yes "${stand_ins[@]}" CHANGELOG.md THIRD-PARTY-NOTICES
 expect "${name}-suite-stand-ins.zip" no bin/vozora.dll "${import_library}"
 # Nothing but the DLL, its import library and the package may name a stand-in.
 if listing "${name}.zip" | grep -i -E 'zavo32|vezuvo|varedev|divo32'; then

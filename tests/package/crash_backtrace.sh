@@ -18,16 +18,18 @@ cp "${work}/build/crash.exe" "${root}/bin/"
 log="${work}/crash.log"
 status=0
 DISPLAY= wine "${root}/bin/crash.exe" >"${log}" 2>&1 </dev/null || status=$?
-echo "crash.exe ended with status ${status}; the backtrace's frames:"
+fault="$(tr -d '\r' <"${log}" | grep -E '^Unhandled exception: ' || true)"
 frames="$(tr -d '\r' <"${log}" | grep -E '^(=>| ) *[0-9]+ 0x' || true)"
+echo "crash.exe ended with status ${status}; the debugger reported:"
+sed 's/^/    /' <<<"${fault}"
 sed 's/^/    /' <<<"${frames}"
-if ((status == 0)); then
-  echo "the program did not crash" >&2
+if [[ -z "${fault}" ]]; then
+  echo "no report: the debugger did not run (see ${log}; the prefix's AeDebug" \
+       "entry must name \"winedbg --auto %ld %ld\" with Auto 1)" >&2
   exit 1
 fi
-if [[ -z "${frames}" ]]; then
-  echo "no backtrace: the debugger did not run (see ${log}; the prefix's AeDebug" \
-       "entry must name \"winedbg --auto %ld %ld\" with Auto 1)" >&2
+if [[ "${fault}" != *"page fault on read access to 0x0000000000000010"* ]]; then
+  echo "the program did not fault where it reads the unmapped text" >&2
   exit 1
 fi
 crash_frame="$(grep -E '^=>' <<<"${frames}" || true)"
