@@ -1,7 +1,9 @@
-# Every source file of the library and of the suite stand-ins, each in
-# exactly one list: portable (free of <windows.h>, built natively too, with
-# sanitizers and fuzzers) or Windows-only. Paths are relative to the project
-# root, so any build flavour can take them with vozora_module_sources().
+# Every source file of the project stands in exactly one list, named after
+# what is built from it; paths are relative to the project root. The
+# library's and the suite stand-ins' files are portable (free of <windows.h>,
+# built natively too, with sanitizers and fuzzers) or Windows-only, so any
+# build flavour can take them with vozora_module_sources(). The tests' lists
+# are in tests/test_folders.cmake. Configuring checks them all (below).
 
 set(VOZORA_MODULES vozora Zavo32 vezuvo Varedev divo32)
 
@@ -49,60 +51,230 @@ set(VOZORA_Varedev_WINDOWS_SOURCES)
 set(VOZORA_divo32_PORTABLE_SOURCES)
 set(VOZORA_divo32_WINDOWS_SOURCES suite/divo32/object_store.cpp suite/divo32/reference_lookup.cpp)
 
+# What the Microsoft static runtime would supply to the modules of the
+# Microsoft-ABI flavour (runtime/msvc).
+set(VOZORA_MSVC_RUNTIME_SOURCES
+  runtime/msvc/default_dll_main.cpp
+  runtime/msvc/dll_entry.cpp
+  runtime/msvc/exe_entry.cpp
+  runtime/msvc/exit_list.cpp
+  runtime/msvc/floating_point_marker.cpp
+  runtime/msvc/initialisers.cpp
+  runtime/msvc/operator_new.cpp
+  runtime/msvc/stack_probe.cpp
+  runtime/msvc/type_info.cpp
+)
+
+# The callers of the public API: vozora-probe and the demo's caller.
+set(VOZORA_PROBE_SOURCES
+  tools/probe/commands_engineering.cpp
+  tools/probe/commands_files.cpp
+  tools/probe/commands_locations.cpp
+  tools/probe/commands_process.cpp
+  tools/probe/main.cpp
+)
+set(VOZORA_DEMO_CALLER_SOURCES examples/demo_caller.cpp)
+# The example project of the zips, built by the consumer_package test from
+# an unpacked zip; examples/consumer/CMakeLists.txt, a project of its own,
+# names it too.
+set(VOZORA_CONSUMER_EXAMPLE_SOURCES examples/consumer/consumer.cpp)
+
+# The benchmarks' shared code, their programs (bench_<name> from
+# bench/<name>_bench.cpp), and the sleeper the discovery benchmark starts.
+set(VOZORA_BENCH_SUPPORT_SOURCES bench/harness.cpp bench/scratch.cpp)
+set(VOZORA_BENCH_SOURCES
+  bench/copy_bench.cpp
+  bench/copy_memory_bench.cpp
+  bench/discovery_bench.cpp
+  bench/match_bench.cpp
+  bench/slots_bench.cpp
+)
+set(VOZORA_BENCH_SLEEPER_SOURCES bench/sleeper.cpp)
+
+# The fuzzers of the portable core: fuzz_<what> from fuzz/<what>.cpp.
+set(VOZORA_FUZZ_SOURCES
+  fuzz/convert.cpp
+  fuzz/match.cpp
+  fuzz/parent.cpp
+  fuzz/point.cpp
+  fuzz/trim.cpp
+)
+
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/test_folders.cmake)
+
+# The tests of the portable core that the native build runs too, under the
+# sanitizers: among them every test named after a portable unit
+# (tests/<subsystem>/<unit>_test.cpp or <unit>_<aspect>_test.cpp for
+# src/<subsystem>/<unit>.cpp, tests/suite/<stand-in>_<unit>_test.cpp for a
+# stand-in's). Each is in its folder's list as well.
+set(VOZORA_PORTABLE_TESTS
+  tests/common/copies_test.cpp
+  tests/common/number_conversion_test.cpp
+  tests/common/string_trim_test.cpp
+  tests/common/string_trim_tokens_test.cpp
+  tests/engineering/point_test.cpp
+  tests/engineering/slot_list_update_test.cpp
+  tests/engineering/stream_classification_test.cpp
+  tests/files/match_criteria_test.cpp
+  tests/files/parent_dir_test.cpp
+  tests/locations/application_number_test.cpp
+  tests/process/command_line_test.cpp
+  tests/suite/varedev_name_list_test.cpp
+  tests/suite/varedev_text_lists_test.cpp
+)
+
+# Every list of this file with a file of its own, for the check.
+set(VOZORA_SOURCE_LISTS VOZORA_MSVC_RUNTIME_SOURCES VOZORA_PROBE_SOURCES VOZORA_DEMO_CALLER_SOURCES
+    VOZORA_CONSUMER_EXAMPLE_SOURCES
+    VOZORA_BENCH_SUPPORT_SOURCES VOZORA_BENCH_SOURCES VOZORA_BENCH_SLEEPER_SOURCES VOZORA_FUZZ_SOURCES)
+foreach(module IN LISTS VOZORA_MODULES)
+  list(APPEND VOZORA_SOURCE_LISTS VOZORA_${module}_PORTABLE_SOURCES VOZORA_${module}_WINDOWS_SOURCES)
+endforeach()
+
 # The portable sources of every module, for the native build.
 set(VOZORA_PORTABLE_SOURCES)
 foreach(module IN LISTS VOZORA_MODULES)
   list(APPEND VOZORA_PORTABLE_SOURCES ${VOZORA_${module}_PORTABLE_SOURCES})
 endforeach()
 
+# Sets out_var to the absolute paths of the files in the lists named after it.
+function(vozora_sources out_var)
+  set(files)
+  foreach(var IN LISTS ARGN)
+    list(TRANSFORM ${var} PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE absolute)
+    list(APPEND files ${absolute})
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
 # Sets out_var to the absolute paths of module's sources: the portable ones
 # and the Windows-only ones.
 function(vozora_module_sources module out_var)
-  list(TRANSFORM VOZORA_${module}_PORTABLE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE portable)
-  list(TRANSFORM VOZORA_${module}_WINDOWS_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE windows)
-  set(${out_var} ${portable} ${windows} PARENT_SCOPE)
+  vozora_sources(sources VOZORA_${module}_PORTABLE_SOURCES VOZORA_${module}_WINDOWS_SOURCES)
+  set(${out_var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Configuring fails when a source file under src/ or suite/ is in no list
-# (it would silently drop out of a build) or in more than one (it would be
-# built twice), or when a listed file does not exist.
+# The file and variable of source list var, for messages.
+function(vozora_list_name var out)
+  if(var IN_LIST VOZORA_TEST_SOURCE_LISTS)
+    set(${out} "${var} in tests/test_folders.cmake" PARENT_SCOPE)
+  else()
+    set(${out} "${var} in cmake/VozoraSources.cmake" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Sets out to where an unlisted file belongs: the lists that hold the files
+# of its folder or, failing that, of the nearest folder above it; a new
+# folder of tests gets a list of its own.
+function(vozora_suggest_list file out)
+  get_filename_component(folder ${file} DIRECTORY)
+  if(folder MATCHES "^tests/([^/]+)$")
+    set(test_folder ${CMAKE_MATCH_1})
+    if(NOT DEFINED VOZORA_${test_folder}_TEST_SOURCES)
+      set(${out} "a new list VOZORA_${test_folder}_TEST_SOURCES in tests/test_folders.cmake, and the folder to \
+VOZORA_TEST_FOLDERS there" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  while(folder)
+    set(names)
+    foreach(var IN LISTS VOZORA_SOURCE_LISTS VOZORA_TEST_SOURCE_LISTS)
+      foreach(listed IN LISTS ${var})
+        if(listed MATCHES "^${folder}/")
+          vozora_list_name(${var} name)
+          list(APPEND names "${name}")
+          break()
+        endif()
+      endforeach()
+    endforeach()
+    if(names)
+      list(JOIN names " or " text)
+      set(${out} "${text}" PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
+  set(${out} "a list of cmake/VozoraSources.cmake and VOZORA_SOURCE_LISTS there" PARENT_SCOPE)
+endfunction()
+
+# Configuring fails when a source file is in no list (it would silently drop
+# out of a build) or in more than one (it would be built twice), when a
+# listed file does not exist, or when a test of a portable unit is missing
+# from the native tests.
 function(vozora_check_source_lists)
   set(seen)
   set(problems)
-  foreach(module IN LISTS VOZORA_MODULES)
-    foreach(file IN LISTS VOZORA_${module}_PORTABLE_SOURCES VOZORA_${module}_WINDOWS_SOURCES)
+  foreach(var IN LISTS VOZORA_SOURCE_LISTS VOZORA_TEST_SOURCE_LISTS)
+    vozora_list_name(${var} name)
+    # A module may have no file of a kind; a folder of tests has files.
+    if(var MATCHES "_TEST_SOURCES$" AND NOT ${var})
+      list(APPEND problems "${name} is empty or not set: list the folder's files there")
+    endif()
+    foreach(file IN LISTS ${var})
       if(file IN_LIST seen)
-        list(APPEND problems "${file} is in more than one source list")
+        list(APPEND problems "${file} is in more than one source list (once in ${name})")
       elseif(NOT EXISTS ${PROJECT_SOURCE_DIR}/${file})
-        list(APPEND problems "${file} is listed but does not exist")
+        list(APPEND problems "${file} is listed in ${name} but does not exist")
       endif()
       list(APPEND seen ${file})
     endforeach()
   endforeach()
-  file(GLOB_RECURSE present CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-       ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/suite/*.cpp)
+  set(folders src suite runtime tools examples tests bench fuzz)
+  list(TRANSFORM folders REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE present CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
   foreach(file IN LISTS present)
     if(NOT file IN_LIST seen)
-      list(APPEND problems "${file} is in no source list")
+      vozora_suggest_list(${file} where)
+      list(APPEND problems "${file} is in no source list: add it to ${where}")
     endif()
   endforeach()
+
+  set(all_tests)
+  foreach(folder IN LISTS VOZORA_TEST_FOLDERS)
+    list(APPEND all_tests ${VOZORA_${folder}_TEST_SOURCES})
+  endforeach()
+  foreach(file IN LISTS VOZORA_PORTABLE_TESTS)
+    if(NOT file IN_LIST all_tests)
+      list(APPEND problems "${file} is in VOZORA_PORTABLE_TESTS but in no list of a folder of VOZORA_TEST_FOLDERS \
+(tests/test_folders.cmake)")
+    endif()
+  endforeach()
+  foreach(unit IN LISTS VOZORA_PORTABLE_SOURCES)
+    if(unit MATCHES "^src/([^/]+)/([^/]+)\\.cpp$")
+      set(test_name "tests/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+    elseif(unit MATCHES "^suite/([^/]+)/([^/]+)\\.cpp$")
+      set(test_name "tests/suite/${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
+    else()
+      continue()
+    endif()
+    foreach(file IN LISTS all_tests)
+      if((file STREQUAL "${test_name}_test.cpp" OR file MATCHES "^${test_name}_.*_test\\.cpp$")
+         AND NOT file IN_LIST VOZORA_PORTABLE_TESTS)
+        list(APPEND problems "${file} tests the portable ${unit}: add it to VOZORA_PORTABLE_TESTS in \
+cmake/VozoraSources.cmake, so that the native build runs it under the sanitizers")
+      endif()
+    endforeach()
+  endforeach()
+
   if(problems)
     list(JOIN problems "\n  " text)
-    message(FATAL_ERROR "cmake/VozoraSources.cmake:\n  ${text}")
+    message(FATAL_ERROR "Source lists (see CONTRIBUTING.md, \"Adding a file\"):\n  ${text}")
   endif()
 endfunction()
 
 vozora_check_source_lists()
 
 # Configuring fails when a file includes from a layer above its own: platform/
-# includes nothing of the project; suite/ only platform/ and suite/; src/ also
-# src/ and the public header; tools/ and examples/ only the public header and
-# their own folder.
+# includes nothing of the project; runtime/ only runtime/; suite/ only
+# platform/ and suite/; src/ also src/ and the public header; tools/ and
+# examples/ only the public header and their own folder.
 function(vozora_check_include_layers)
   set(problems)
-  foreach(layer platform suite src tools examples)
+  foreach(layer platform runtime suite src tools examples)
     if(layer STREQUAL "platform")
       set(allowed "^$")
+    elseif(layer STREQUAL "runtime")
+      set(allowed "^runtime/")
     elseif(layer STREQUAL "suite")
       set(allowed "^(platform|suite)/")
     elseif(layer STREQUAL "src")
@@ -129,3 +301,23 @@ function(vozora_check_include_layers)
 endfunction()
 
 vozora_check_include_layers()
+
+# Configuring fails when the README's line "Test folders: ..." does not name
+# the folders of VOZORA_TEST_FOLDERS, in its order.
+function(vozora_check_readme_test_folders)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/README.md lines REGEX "^Test folders: ")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "README.md needs exactly one line beginning \"Test folders: \" (found ${count})")
+  endif()
+  string(REGEX MATCHALL "`[^`]+`" named "${lines}")
+  list(TRANSFORM named REPLACE "`" "")
+  if(NOT named STREQUAL VOZORA_TEST_FOLDERS)
+    list(JOIN named ", " in_readme)
+    list(JOIN VOZORA_TEST_FOLDERS ", " in_list)
+    message(FATAL_ERROR "README.md's \"Test folders:\" line names ${in_readme}, but VOZORA_TEST_FOLDERS in "
+                        "tests/test_folders.cmake is ${in_list}: make the README say the same")
+  endif()
+endfunction()
+
+vozora_check_readme_test_folders()

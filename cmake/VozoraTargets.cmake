@@ -1,4 +1,4 @@
-# Shared build rules for the library, the suite stand-ins and the tests.
+# Build rules shared by the Windows trees: the library, the suite stand-ins and the tests.
 include(cmake/VozoraWarnings.cmake)
 
 # The Windows support header's home: code of any layer includes it as
@@ -8,8 +8,15 @@ add_library(vozora_platform INTERFACE)
 target_include_directories(vozora_platform INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(vozora_platform INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX)
 
-# The vozora.dll that the tests, the probe and the examples call.
-set(VOZORA_LIBRARY vozora)
+# The binary tools that read and make the tables of Windows modules.
+find_program(VOZORA_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
+find_program(VOZORA_CXXFILT NAMES x86_64-w64-mingw32-c++filt c++filt REQUIRED)
+find_program(VOZORA_UNDNAME NAMES llvm-undname-14 REQUIRED)
+find_program(VOZORA_DLLTOOL NAMES x86_64-w64-mingw32-dlltool REQUIRED)
+
+# What the tree's programs link to call the vozora.dll it ships: each tree's
+# module says which library that is.
+add_library(vozora_dll INTERFACE)
 
 # A VERSIONINFO resource for target, built with the flavour's resource compiler.
 function(vozora_add_version_resource target description)

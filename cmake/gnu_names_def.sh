@@ -9,12 +9,7 @@
 set -euo pipefail
 objdump="$1" cxxfilt="$2" undname="$3" gnu_dll="$4" msvc_dll="$5" output="$6"
 
-exports() {
-  "${objdump}" -p "$1" |
-    awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-         on && /^\t\[ *[0-9]+\] / {sub(/^\t\[ *[0-9]+\] /, ""); print; next}
-         on {on = 0}'
-}
+exports() { "$(dirname "$0")/export_names.sh" "${objdump}" "$1"; }
 
 # "NAME<tab>SIGNATURE" with the Microsoft form brought to GCC's spelling.
 gnu="$(exports "${gnu_dll}" | while read -r name; do

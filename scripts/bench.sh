@@ -61,7 +61,7 @@ FLAVOURS=(
   "msvc:bench-msvc:build/bench-windows-msvc/mingw-side/bin"
 )
 
-vozora_ensure_packages "gnuplot-nox:gnuplot-nox" "awk:mawk" "sha1sum:coreutils"
+vozora_ensure_packages "gnuplot-nox:gnuplot-nox" "sha1sum:coreutils"
 for flavour in "${FLAVOURS[@]}"; do
   IFS=: read -r name preset bin <<<"${flavour}"
   cmake --preset "${preset}" >/dev/null
@@ -102,12 +102,12 @@ run_programs() {
   done
 }
 
-# Prints the lines that the awk program $2 makes of each flavour's raw lines
-# in $1-FLAVOUR.txt, where it knows the flavour as "flavour".
+# Prints the CSV rows that the awk program scripts/lib/$2 makes of each
+# flavour's raw lines in $1-FLAVOUR.txt.
 flavour_rows() {
   local flavour
   for flavour in "${FLAVOURS[@]}"; do
-    awk -v flavour="${flavour%%:*}" "$2" "$1-${flavour%%:*}.txt"
+    awk -v flavour="${flavour%%:*}" -f "scripts/lib/$2" "$1-${flavour%%:*}.txt"
   done
 }
 
@@ -120,14 +120,13 @@ growth_run() {
   run_programs "${raw}" "copy.exe growth" "match.exe growth" "slots.exe growth" "discovery.exe growth"
   {
     echo "flavour,case,contender,size,median_ms,per_item_us"
-    # shellcheck disable=SC2016  # an awk program
-    flavour_rows "${raw}" '$1 == "growth" {
-      printf "%s,%s,%s,%s,%.6f,%.6f\n", flavour, $2, $3, $4, $5 * 1000, $6 * 1000000 }'
+    flavour_rows "${raw}" growth_rows.awk
   } >"${out}/growth.csv"
   for flavour in "${FLAVOURS[@]}"; do
     name="${flavour%%:*}"
     flavour_heading "${name}"
-    awk -F, -v flavour="${name}" 'NR == 1 || $1 == flavour' "${out}/growth.csv" | cut -d, -f2- |
+    # The heading and this flavour's rows, without the flavour.
+    sed -n "1p; /^${name},/p" "${out}/growth.csv" | cut -d, -f2- |
       awk -v targets="${GROWTH_TARGETS}" -v growth_limit="${GROWTH_LIMIT}" -f scripts/lib/growth_report.awk \
         - "${raw}-${name}.txt"
   done
@@ -143,8 +142,7 @@ today_run() {
   run_programs "${raw}" copy.exe copy_memory.exe match.exe "match.exe .1252" slots.exe discovery.exe
   {
     echo "flavour,case,contender,reference,value"
-    # shellcheck disable=SC2016  # an awk program
-    flavour_rows "${raw}" '$1 == "ratio" { print flavour "," $2 "," $3 "," $4 "," $5 }'
+    flavour_rows "${raw}" ratio_rows.awk
   } >"${out}/ratios.csv"
   for flavour in "${FLAVOURS[@]}"; do
     name="${flavour%%:*}"
@@ -156,42 +154,7 @@ today_run() {
 
 # Prints one flavour's table of today's cases and its targets.
 today_report() {
-  awk -v targets="${TARGETS}" '
-  $1 == "median" { key = $2 SUBSEP $3; if (!(key in median)) order[++rows] = key
-                   median[key] = $4; runs[key] = $5 }
-  $1 == "ratio"  { ratio[$2, $3] = ratio[$2, $3] sprintf("  %s %.3f", $4, $5); value[$2, $3, $4] = $5
-                   if ($2 == "copy-peak-growth") { growth = $5 } }
-  $1 == "paired" { paired[$2, $3, $4] = sprintf("%.4f", $5) }
-  $1 == "info"   { $1 = ""; info[++infos] = substr($0, 2) }
-  END {
-    printf "%-17s %-15s %5s %12s   %s\n", "case", "contender", "runs", "median (ms)", "ratio to each other contender"
-    for (i = 1; i <= rows; ++i) {
-      split(order[i], k, SUBSEP)
-      printf "%-17s %-15s %5d %12.3f  %s\n", k[1], k[2], runs[order[i]], median[order[i]] * 1000, ratio[k[1], k[2]]
-    }
-    printf "%-17s %-15s %5s %12s   growth %.3f MB of peak working set from 100 to 10,000 files\n",
-           "copy-peak-growth", "vozora", "-", "-", growth
-    for (i = 1; i <= infos; ++i) print "  " info[i]
-    print ""
-    printf "%-17s %-15s %-15s %9s %8s  %-8s %s\n", "target row", "contender", "reference", "medians", "paired", "target", "result"
-    n = split(targets, lines, "\n"); met = 0; goals = 0
-    for (i = 1; i <= n; ++i) {
-      split(lines[i], t, " ")
-      if (!((t[1], t[2], t[3]) in value)) { printf "%-17s %-15s %-15s %9s %8s  %-8s %s\n", t[1], t[2], t[3], "-", "-", t[4], "NOT MEASURED"; ++goals; continue }
-      v = value[t[1], t[2], t[3]]
-      p = ((t[1], t[2], t[3]) in paired) ? paired[t[1], t[2], t[3]] : "-"
-      judged = (p == "-") ? v : p
-      if (t[4] == "report") { verdict = "reported" }
-      else {
-        ++goals
-        limit = t[4]; sub(/^[<=]+/, "", limit)
-        ok = (t[4] ~ /^<=/) ? (judged + 0 <= limit + 0) : (judged + 0 < limit + 0)
-        verdict = ok ? "met" : "MISSED"; met += ok
-      }
-      printf "%-17s %-15s %-15s %9.4f %8s  %-8s %s\n", t[1], t[2], t[3], v, p, t[4], verdict
-    }
-    printf "\n%d of %d targets met\n", met, goals
-  }' "$1"
+  awk -v targets="${TARGETS}" -f scripts/lib/today_report.awk "$1"
 }
 
 if ((run_today)); then today_run; else growth_run; fi

@@ -2,8 +2,8 @@
 // module's own exit list on unloading, and the module's DllMain between.
 #include <windows.h>
 
-#include "exit_list.h"
-#include "initialisers.h"
+#include "runtime/msvc/exit_list.h"
+#include "runtime/msvc/initialisers.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 

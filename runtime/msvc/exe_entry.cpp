@@ -4,7 +4,7 @@
 #include <corecrt_startup.h>
 #include <stdlib.h>
 
-#include "initialisers.h"
+#include "runtime/msvc/initialisers.h"
 
 int main(int argc, char** argv);
 

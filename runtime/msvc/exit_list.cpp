@@ -1,6 +1,6 @@
 // No runtime header is included for atexit here: the C runtime's own
 // declaration is of an imported function.
-#include "exit_list.h"
+#include "runtime/msvc/exit_list.h"
 
 #include <corecrt_startup.h>
 

@@ -1,7 +1,7 @@
 // The compiler leaves a pointer to each translation unit's initialiser in
 // .CRT$XCU; the linker sorts the .CRT$XC* sections by name, so the two
 // markers below bracket them.
-#include "initialisers.h"
+#include "runtime/msvc/initialisers.h"
 
 #include <corecrt_startup.h>
 

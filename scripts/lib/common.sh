@@ -20,6 +20,8 @@ VOZORA_REQUIRED=(
   "wineboot:wine"
   "Xvfb:xvfb"
   "cmake:cmake"
+  # The benchmark reports, and their tests in the native build.
+  "awk:mawk"
   "ninja:ninja-build"
   "/usr/src/googletest/CMakeLists.txt:googletest"
   "clang++:clang"

@@ -14,11 +14,7 @@ demangle() {
   esac
 }
 
-actual="$("${objdump}" -p "${dll}" |
-  awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next}
-       on && /^\t\[ *[0-9]+\] / {sub(/^\t\[ *[0-9]+\] /, ""); print; next}
-       on {on = 0}' |
-  demangle | LC_ALL=C sort)"
+actual="$("$(dirname "$0")/../../cmake/export_names.sh" "${objdump}" "${dll}" | demangle | LC_ALL=C sort)"
 expected="$(cat "${list_dir}"/*.txt | grep -v -e '^#' -e '^[[:space:]]*$' | LC_ALL=C sort)"
 
 if [[ -z "${actual}" ]]; then

@@ -1,16 +1,15 @@
-# The MinGW side of a Microsoft-ABI tree: its programs call the Microsoft-ABI
-# vozora.dll (VOZORA_MSVC_DLL) through an import library that gives each of
-# its exports the GNU name. The two ABIs agree on this surface (no virtual
-# functions, no class returned by value; a constructor's returned this is
-# ignored), so the GNU-built callers reach the very DLL that ships. This
-# tree's own GNU vozora.dll is built aside, in gnu-names/, only to read the
-# GNU names from.
+# The MinGW side of a Microsoft-ABI tree (build/windows-msvc/mingw-side): the
+# suite stand-ins, the probe, the GoogleTest programs and the benchmarks,
+# built with MinGW and calling the Microsoft-ABI vozora.dll (VOZORA_MSVC_DLL)
+# through an import library that gives each of its exports the GNU name. The
+# two ABIs agree on this surface (no virtual functions, no class returned by
+# value; a constructor's returned this is ignored), so the GNU-built callers
+# reach the very DLL that ships. This tree's own GNU vozora.dll is built
+# aside, in gnu-names/, only to read the GNU names from. Its tests run in the
+# Microsoft-ABI tree (tests/msvc).
+add_subdirectory(suite)
+add_subdirectory(src)
 set_target_properties(vozora PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/gnu-names)
-
-find_program(VOZORA_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
-find_program(VOZORA_CXXFILT NAMES x86_64-w64-mingw32-c++filt c++filt REQUIRED)
-find_program(VOZORA_DLLTOOL NAMES x86_64-w64-mingw32-dlltool REQUIRED)
-find_program(VOZORA_UNDNAME NAMES llvm-undname-14 REQUIRED)
 
 set(def ${PROJECT_BINARY_DIR}/gnu-names/vozora.def)
 set(import_library ${PROJECT_BINARY_DIR}/lib/libvozora-gnu-names.a)
@@ -23,6 +22,7 @@ add_custom_command(
   COMMAND ${VOZORA_DLLTOOL} -d ${def} -l libvozora-gnu-names.a
   COMMAND ${CMAKE_COMMAND} -E copy ${VOZORA_MSVC_DLL} ${PROJECT_BINARY_DIR}/bin/vozora.dll
   DEPENDS vozora ${VOZORA_MSVC_DLL} ${PROJECT_SOURCE_DIR}/cmake/gnu_names_def.sh
+          ${PROJECT_SOURCE_DIR}/cmake/export_names.sh
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/lib
   COMMENT "GNU names for the Microsoft-ABI vozora.dll")
 add_custom_target(vozora_msvc_gnu_names DEPENDS ${import_library})
@@ -33,4 +33,7 @@ set_target_properties(vozora_msvc PROPERTIES
   IMPORTED_IMPLIB ${import_library}
   INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/include)
 add_dependencies(vozora_msvc vozora_msvc_gnu_names)
-set(VOZORA_LIBRARY vozora_msvc)
+target_link_libraries(vozora_dll INTERFACE vozora_msvc)
+
+# The probe, the test programs and the benchmarks.
+include(cmake/VozoraMingwPrograms.cmake)

@@ -1,4 +1,5 @@
-# The MinGW build beside a Microsoft-ABI tree, in mingw-side/: first the suite
+# The MinGW side beside a Microsoft-ABI tree, in mingw-side/ (its own module is
+# cmake/VozoraMingwSideTree.cmake): first the suite
 # stand-ins, which vozora.dll links against; then, once vozora.dll exists,
 # the GoogleTest programs and the probe, linked against it by GNU names.
 include(ExternalProject)

@@ -1,0 +1,87 @@
+# The Wine sessions the tests run in, and the one function that adds a test
+# run under Wine: vozora_add_wine_test (and, for a folder's test program,
+# vozora_add_folder_test, which goes through it).
+include_guard(GLOBAL)
+
+set(VOZORA_WINEPREFIX "${PROJECT_SOURCE_DIR}/build/wineprefix" CACHE PATH
+    "Wine prefix the tests run in (kept inside build/, never ~/.wine)")
+
+set(VOZORA_DISPLAY_WINEPREFIX "${PROJECT_SOURCE_DIR}/build/wineprefix-display" CACHE PATH
+    "Wine prefix of the tests that need the display")
+
+set(VOZORA_DISCOVERY_WINEPREFIX "${PROJECT_SOURCE_DIR}/build/wineprefix-discovery" CACHE PATH
+    "Wine prefix of the tests that list the session's processes")
+
+# The environment of a Wine session in prefix. It has no display, even where
+# one is set: on a display every child started with a console of its own
+# shows a console window.
+function(vozora_session_environment prefix out)
+  set(${out} "WINEPREFIX=${prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "DISPLAY=" PARENT_SCOPE)
+endfunction()
+
+# A fixture that readies a prefix: its setup creates the prefix when missing
+# and starts a wineserver and the prefix's services, its cleanup stops what
+# the setup started. ctest -R NAME runs both around NAME.
+function(vozora_add_wine_fixture fixture prefix)
+  set(script ${PROJECT_SOURCE_DIR}/tests/wine/wine_fixture.sh)
+  set(marker ${PROJECT_BINARY_DIR}/${fixture}-fixture-started)
+  add_test(NAME ${fixture}_start COMMAND ${script} start ${prefix} ${marker})
+  add_test(NAME ${fixture}_stop COMMAND ${script} stop ${prefix} ${marker})
+  set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300 ${ARGN})
+  set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
+endfunction()
+
+# "wine" for most tests, "wine_discovery" for those that list the session's
+# processes. The display's session, "wine_display", is the foreground
+# tests' own (tests/mingw).
+vozora_add_wine_fixture(wine ${VOZORA_WINEPREFIX} ENVIRONMENT "DISPLAY=")
+vozora_add_wine_fixture(wine_discovery ${VOZORA_DISCOVERY_WINEPREFIX} ENVIRONMENT "DISPLAY=")
+
+# Adds test NAME that runs COMMAND under Wine, in the session SESSION:
+#   tests      (the default) the tests' session;
+#   discovery  for tests that list the session's processes and read each
+#              one's memory: Wine does that by stopping the process with
+#              ptrace, and under load test programs running beside such a
+#              listing were seen to hang for good; so these run in a
+#              session of their own, one at a time;
+#   display    for tests that need the display DISPLAY names and a desktop
+#              of their own, so that no window of another test comes to the
+#              front there (fixture wine_display).
+# TIMEOUT in seconds, 300 unless given.
+function(vozora_add_wine_test name)
+  cmake_parse_arguments(ARG "" "SESSION;TIMEOUT" "COMMAND" ${ARGN})
+  if(NOT ARG_SESSION)
+    set(ARG_SESSION tests)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(ARG_SESSION STREQUAL "tests")
+    vozora_session_environment(${VOZORA_WINEPREFIX} environment)
+    set(session FIXTURES_REQUIRED wine)
+  elseif(ARG_SESSION STREQUAL "discovery")
+    vozora_session_environment(${VOZORA_DISCOVERY_WINEPREFIX} environment)
+    set(session FIXTURES_REQUIRED wine_discovery RESOURCE_LOCK discovery_session)
+  elseif(ARG_SESSION STREQUAL "display")
+    set(environment "WINEPREFIX=${VOZORA_DISPLAY_WINEPREFIX}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
+    set(session FIXTURES_REQUIRED wine_display)
+  else()
+    message(FATAL_ERROR "vozora_add_wine_test(${name}): no Wine session \"${ARG_SESSION}\"")
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT} ${session})
+endfunction()
+
+# Adds test NAME that runs COMMAND, the program of one folder of tests, in
+# that folder's session (tests/test_folders.cmake); in the tests' session
+# those that change the installation settings take turns.
+function(vozora_add_folder_test name folder)
+  set(session tests)
+  if(folder IN_LIST VOZORA_DISCOVERY_TEST_FOLDERS)
+    set(session discovery)
+  endif()
+  vozora_add_wine_test(${name} SESSION ${session} TIMEOUT 900 ${ARGN})
+  if(session STREQUAL "tests" AND folder IN_LIST VOZORA_SETTINGS_TEST_FOLDERS)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK installation_settings)
+  endif()
+endfunction()
