@@ -6,8 +6,6 @@
 option(VOZORA_CHECKED "Build with undefined-behaviour traps, stack protector and fortified runtime calls" OFF)
 if(VOZORA_CHECKED)
   add_compile_options(-fsanitize=undefined -fsanitize-undefined-trap-on-error -fstack-protector-strong
-                      -D_FORTIFY_SOURCE=2
-                      # Wine's debugger names the faulting line only from DWARF 4.
-                      -gdwarf-4)
+                      -D_FORTIFY_SOURCE=2)
   add_link_options(-fstack-protector-strong)
 endif()

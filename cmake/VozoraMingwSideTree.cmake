@@ -17,10 +17,13 @@ add_custom_command(
   OUTPUT ${import_library} ${PROJECT_BINARY_DIR}/bin/vozora.dll
   COMMAND ${PROJECT_SOURCE_DIR}/cmake/gnu_names_def.sh ${VOZORA_OBJDUMP} ${VOZORA_CXXFILT} ${VOZORA_UNDNAME}
           $<TARGET_FILE:vozora> ${VOZORA_MSVC_DLL} ${def}
-  COMMAND ${VOZORA_DLLTOOL} -d ${def} -l ${import_library}
+  # Named from its own folder: dlltool makes the library's symbols of the name
+  # it is given, and they stay in the programs linked against it.
+  COMMAND ${VOZORA_DLLTOOL} -d ${def} -l libvozora-gnu-names.a
   COMMAND ${CMAKE_COMMAND} -E copy ${VOZORA_MSVC_DLL} ${PROJECT_BINARY_DIR}/bin/vozora.dll
   DEPENDS vozora ${VOZORA_MSVC_DLL} ${PROJECT_SOURCE_DIR}/cmake/gnu_names_def.sh
           ${PROJECT_SOURCE_DIR}/cmake/export_names.sh
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/lib
   COMMENT "GNU names for the Microsoft-ABI vozora.dll")
 add_custom_target(vozora_msvc_gnu_names DEPENDS ${import_library})
 

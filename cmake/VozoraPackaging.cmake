@@ -14,13 +14,28 @@ endif()
 set(VOZORA_CMAKE_DIR lib/cmake/vozora)
 install(FILES include/vozora.h DESTINATION include)
 install(EXPORT vozoraTargets NAMESPACE vozora:: DESTINATION ${VOZORA_CMAKE_DIR} COMPONENT library)
+# The package refuses a project of the other flavour and names its zip.
+if(VOZORA_FLAVOUR STREQUAL "msvc")
+  set(VOZORA_FLAVOUR_TITLE "Microsoft-ABI")
+  set(VOZORA_FLAVOUR_COMPILERS "the Microsoft C++ compiler or another of its ABI (clang-cl, clang for *-windows-msvc)")
+  set(other_flavour mingw)
+else()
+  set(VOZORA_FLAVOUR_TITLE "MinGW")
+  set(VOZORA_FLAVOUR_COMPILERS "MinGW-w64 (GCC, or clang for *-windows-gnu)")
+  set(other_flavour msvc)
+endif()
+string(REPLACE "-${VOZORA_FLAVOUR}" "-${other_flavour}" VOZORA_OTHER_PACKAGE_NAME ${VOZORA_PACKAGE_NAME})
 configure_package_config_file(cmake/vozoraConfig.cmake.in ${PROJECT_BINARY_DIR}/vozoraConfig.cmake
                               INSTALL_DESTINATION ${VOZORA_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vozoraConfig.cmake ${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake
         DESTINATION ${VOZORA_CMAKE_DIR})
-install(FILES README.md DESTINATION .)
+install(FILES README.md CHANGELOG.md THIRD-PARTY-NOTICES DESTINATION .)
+# The stand-ins are MinGW-built too, so the notices go with them.
+install(FILES CHANGELOG.md THIRD-PARTY-NOTICES DESTINATION . COMPONENT suite)
+# A caller's project that builds against the unpacked zip as it stands.
+install(DIRECTORY examples/consumer/ DESTINATION example)
 
 set(CPACK_PACKAGE_NAME vozora)
 set(CPACK_PACKAGE_VENDOR "The vozora developers")

@@ -74,6 +74,10 @@ set(VOZORA_PROBE_SOURCES
   tools/probe/main.cpp
 )
 set(VOZORA_DEMO_CALLER_SOURCES examples/demo_caller.cpp)
+# The example project of the zips, built by the consumer_package test from
+# an unpacked zip; examples/consumer/CMakeLists.txt, a project of its own,
+# names it too.
+set(VOZORA_CONSUMER_EXAMPLE_SOURCES examples/consumer/consumer.cpp)
 
 # The benchmarks' shared code, their programs (bench_<name> from
 # bench/<name>_bench.cpp), and the sleeper the discovery benchmark starts.
@@ -121,6 +125,7 @@ set(VOZORA_PORTABLE_TESTS
 
 # Every list of this file with a file of its own, for the check.
 set(VOZORA_SOURCE_LISTS VOZORA_MSVC_RUNTIME_SOURCES VOZORA_PROBE_SOURCES VOZORA_DEMO_CALLER_SOURCES
+    VOZORA_CONSUMER_EXAMPLE_SOURCES
     VOZORA_BENCH_SUPPORT_SOURCES VOZORA_BENCH_SOURCES VOZORA_BENCH_SLEEPER_SOURCES VOZORA_FUZZ_SOURCES)
 foreach(module IN LISTS VOZORA_MODULES)
   list(APPEND VOZORA_SOURCE_LISTS VOZORA_${module}_PORTABLE_SOURCES VOZORA_${module}_WINDOWS_SOURCES)

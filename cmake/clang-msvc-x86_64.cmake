@@ -26,13 +26,19 @@ set(VOZORA_MSVC_CXX_HEADERS ${CMAKE_CURRENT_LIST_DIR}/../runtime/msvc/include)
 # supplies its own under this name.
 set(_defines "-D_UCRT -D_InterlockedCompareExchange128=__wine_InterlockedCompareExchange128")
 set(_system_headers "-nostdlibinc -isystem ${_wine_include}/msvcrt -isystem ${_wine_include}/windows")
-set(CMAKE_C_FLAGS_INIT "${_system_headers} ${_defines}")
-set(CMAKE_CXX_FLAGS_INIT "-isystem ${VOZORA_MSVC_CXX_HEADERS} ${_system_headers} ${_defines}")
+# Paths below the source root are recorded relative to it, the compiles'
+# working folder (the build tree, mapped last, so it wins) as the root itself.
+set(_reproducible "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+set(CMAKE_C_FLAGS_INIT "${_system_headers} ${_defines} ${_reproducible}")
+set(CMAKE_CXX_FLAGS_INIT "-isystem ${VOZORA_MSVC_CXX_HEADERS} ${_system_headers} ${_defines} ${_reproducible}")
 set(CMAKE_RC_FLAGS_INIT "-I ${_wine_include}/windows")
 
 # No Microsoft libraries exist here: the runtime's import libraries are named
 # explicitly and the start-up code is the project's own.
 set(_link "-fuse-ld=lld-link -nostdlib -Wl,/nodefaultlib -Wno-unused-command-line-argument")
+# No time stamp; the module names its PDB by file name only, so the debugger
+# finds it beside the module; the PDB's source paths hang off a fixed root.
+string(APPEND _link " -Wl,/Brepro -Wl,/pdbaltpath:%_PDB% -Wl,/pdbsourcepath:C:/vozora")
 # Named, so the linker never looks for another start-up in the import libraries.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${_link} -Wl,/entry:mainCRTStartup -Wl,/subsystem:console")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${_link}")

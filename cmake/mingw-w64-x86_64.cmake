@@ -20,5 +20,13 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${VOZORA_WINE})
 # The runtime support libraries (libgcc, libstdc++, winpthread) go into each
 # module, so DLLs and programs import only Windows system DLLs, msvcrt and
 # each other; a caller's project built with this file gets the same.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+
+# Wine's debugger reads DWARF 4, not the compiler's default DWARF 5. Paths
+# below the source root are recorded relative to it, the compiles' working
+# folder (the build tree, mapped last, so it wins) as the root itself, and
+# the link stamps no time: a build of one commit comes out the same wherever
+# it is made (and whenever, with SOURCE_DATE_EPOCH set: see src/CMakeLists.txt).
+set(CMAKE_C_FLAGS_INIT "-gdwarf-4 -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT}")

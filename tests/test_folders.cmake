@@ -97,16 +97,16 @@ set(VOZORA_MSVC_RUNTIME_PROBE_SOURCES tests/msvc/runtime/probe_dll.cpp)
 set(VOZORA_MSVC_RUNTIME_TEST_SOURCES tests/msvc/runtime/runtime_test.cpp)
 set(VOZORA_MSVC_THREAD_CALLS_SOURCES tests/msvc/thread_calls.cpp)
 
-# The caller's project that the consumer_package test builds against the
-# installed package; tests/consumer/CMakeLists.txt, a project of its own,
+# The caller that the package_crash_backtrace test builds against the
+# unpacked zip; tests/package/crash/CMakeLists.txt, a project of its own,
 # names it too.
-set(VOZORA_CONSUMER_SOURCES tests/consumer/consumer.cpp)
+set(VOZORA_CRASH_CALLER_SOURCES tests/package/crash/crash.cpp)
 
 # Every list above, for the check.
 set(VOZORA_TEST_SOURCE_LISTS
   VOZORA_TEST_SUPPORT_SOURCES VOZORA_PROCESS_HELPER_SOURCES VOZORA_WINDOW_HELPER_SOURCES
   VOZORA_MSVC_CALLER_SOURCES VOZORA_MSVC_RUNTIME_PROBE_SOURCES VOZORA_MSVC_RUNTIME_TEST_SOURCES
-  VOZORA_MSVC_THREAD_CALLS_SOURCES VOZORA_CONSUMER_SOURCES)
+  VOZORA_MSVC_THREAD_CALLS_SOURCES VOZORA_CRASH_CALLER_SOURCES)
 foreach(folder IN LISTS VOZORA_TEST_FOLDERS VOZORA_FOREGROUND_TEST_FOLDER)
   list(APPEND VOZORA_TEST_SOURCE_LISTS VOZORA_${folder}_TEST_SOURCES)
 endforeach()

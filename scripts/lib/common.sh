@@ -39,6 +39,10 @@ VOZORA_REQUIRED=(
   "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/libucrtbase.a:libwine-dev"
   "x86_64-w64-mingw32-dlltool:binutils-mingw-w64-x86-64"
   "x86_64-w64-mingw32-objdump:binutils-mingw-w64-x86-64"
+  "x86_64-w64-mingw32-objcopy:binutils-mingw-w64-x86-64"
+  # scripts/package.sh: the release of the last commit, one build at a time.
+  "git:git"
+  "flock:util-linux"
   # Two-core runs under load (scripts/under-load.sh).
   "taskset:util-linux"
 )

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The zips that cpack makes: the library's holds everything a caller installs
-# and no stand-in suite DLL (it would overwrite the suite's own); the
-# stand-ins' holds the four of them. Both unpack into one folder. The
-# library's import library is vozora.dll.a for the MinGW flavour and
-# vozora.lib for the Microsoft-ABI one, whose stand-ins are MinGW-built DLLs
-# that its callers only run, without import libraries.
+# The zips that cpack makes: the library's holds everything a caller installs,
+# the DLL's debug information included, and no stand-in suite DLL (it would
+# overwrite the suite's own); the stand-ins' holds the four of them. Both
+# unpack into one folder. The library's import library is vozora.dll.a for
+# the MinGW flavour and vozora.lib for the Microsoft-ABI one, whose stand-ins
+# are MinGW-built DLLs that its callers only run, without import libraries.
 # Usage: check_package_zip.sh BUILD_DIR PACKAGE_NAME FLAVOUR
 set -euo pipefail
 build_dir="$1" name="$2" flavour="$3"
@@ -30,16 +30,17 @@ expect() {
 }
 stand_ins=(bin/Zavo32.dll bin/vezuvo.dll bin/Varedev.dll bin/divo32.dll)
 if [[ "${flavour}" == msvc ]]; then
-  import_library=lib/vozora.lib
+  import_library=lib/vozora.lib debug_file=bin/vozora.pdb
 else
-  import_library=lib/vozora.dll.a
+  import_library=lib/vozora.dll.a debug_file=bin/vozora.dll.debug
   stand_ins+=(lib/Zavo32.dll.a lib/vezuvo.dll.a lib/Varedev.dll.a lib/divo32.dll.a)
 fi
-expect "${name}.zip" yes bin/vozora.dll bin/vozora-probe.exe "${import_library}" include/vozora.h \
+expect "${name}.zip" yes bin/vozora.dll "${debug_file}" bin/vozora-probe.exe "${import_library}" include/vozora.h \
        lib/cmake/vozora/vozoraConfig.cmake lib/cmake/vozora/vozoraConfigVersion.cmake \
-       lib/cmake/vozora/vozoraTargets.cmake README.md
+       lib/cmake/vozora/vozoraTargets.cmake README.md CHANGELOG.md THIRD-PARTY-NOTICES \
+       example/CMakeLists.txt example/consumer.cpp
 expect "${name}.zip" no "${stand_ins[@]}"
-expect "${name}-suite-stand-ins.zip" yes "${stand_ins[@]}"
+expect "${name}-suite-stand-ins.zip" yes "${stand_ins[@]}" CHANGELOG.md THIRD-PARTY-NOTICES
 expect "${name}-suite-stand-ins.zip" no bin/vozora.dll "${import_library}"
 # Nothing but the DLL, its import library and the package may name a stand-in.
 if listing "${name}.zip" | grep -i -E 'zavo32|vezuvo|varedev|divo32'; then

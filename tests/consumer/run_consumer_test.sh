@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
-# Installs the library into a fresh prefix and the stand-in suite DLLs beside
-# it, builds the consumer project against it with find_package, runs it under
-# Wine beside the installed DLLs and checks its answer.
+# Unpacks the zips as a user would, builds the example program that the
+# library's zip carries against the unpacked folder, with its own rule
+# putting vozora.dll and the suite's DLLs beside it, runs it under Wine and
+# checks its answer.
 # A toolchain that brings no runtime of its own (the Microsoft-ABI one) takes
 # the runtime support library that the build made.
-# Usage: run_consumer_test.sh BUILD_DIR SOURCE_DIR TOOLCHAIN VERSION [RUNTIME_LIBRARY]
+# Usage: run_consumer_test.sh BUILD_DIR PACKAGE_NAME TOOLCHAIN VERSION [RUNTIME_LIBRARY]
 set -euo pipefail
-build_dir="$1" source_dir="$2" toolchain="$3" version="$4" runtime="${5:-}"
+build_dir="$1" name="$2" toolchain="$3" version="$4" runtime="${5:-}"
 work="${build_dir}/consumer-test"
-rm -rf "${work}"
-cmake --install "${build_dir}" --prefix "${work}/prefix" --component library >/dev/null
-cmake --install "${build_dir}" --prefix "${work}/prefix" --component suite >/dev/null
-cmake -S "${source_dir}" -B "${work}/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="${toolchain}" \
-      -DCMAKE_PREFIX_PATH="${work}/prefix" ${runtime:+-DVOZORA_MSVC_RUNTIME="${runtime}"} >/dev/null
+root="$("$(dirname "$0")/../package/unpack_zips.sh" "${build_dir}" "${work}" "${name}")"
+cmake -S "${root}/example" -B "${work}/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="${toolchain}" \
+      -DCMAKE_PREFIX_PATH="${root}" -DSUITE_DLL_DIR="${root}/bin" \
+      ${runtime:+-DVOZORA_MSVC_RUNTIME="${runtime}"} >/dev/null
 cmake --build "${work}/build" >/dev/null
-cp "${work}/build/consumer.exe" "${work}/prefix/bin/"
-answer="$(wine "${work}/prefix/bin/consumer.exe" | tr -d '\r')"
+answer="$(wine "${work}/build/consumer.exe" | tr -d '\r')"
 echo "consumer answered: ${answer}"
 expected="version=${version} text=[installed] tokens=4 converted=1 value=25"
 if [[ "${answer}" != "${expected}" ]]; then
