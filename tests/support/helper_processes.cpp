@@ -92,7 +92,7 @@ OwnedProcess OwnedProcess::Start(const std::string& program, const std::string& 
     PROCESS_INFORMATION started;
     if (!::CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &started))
-        throw std::runtime_error("cannot start " + program);
+        throw std::runtime_error("cannot start " + program + " (error " + std::to_string(::GetLastError()) + ")");
     ::CloseHandle(started.hThread);
     OwnedProcess process;
     process.handle_ = started.hProcess;
@@ -129,11 +129,29 @@ bool StartSignal::WaitFor(std::size_t count) {
     return true;
 }
 
+namespace {
+
+// Under Wine one start among hundreds, beside other busy sessions, was seen
+// to fail; the system's refusal to start a helper says nothing of what the
+// test measures, so such a start is tried again a few times.
+OwnedProcess StartRetried(const std::string& program, const std::string& arguments) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return OwnedProcess::Start(program, arguments);
+        } catch (const std::runtime_error&) {
+            if (attempt == 5) throw;
+        }
+        ::Sleep(200);
+    }
+}
+
+}  // namespace
+
 std::vector<OwnedProcess> StartRunning(const std::string& program, std::size_t count, const std::string& arguments) {
     StartSignal started;
     std::vector<OwnedProcess> processes;
     for (std::size_t i = 0; i < count; ++i)
-        processes.push_back(OwnedProcess::Start(program, started.argument() + " " + arguments));
+        processes.push_back(StartRetried(program, started.argument() + " " + arguments));
     if (!started.WaitFor(count)) throw std::runtime_error("a copy of " + program + " did not tell that it runs");
     return processes;
 }
