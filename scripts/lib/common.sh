@@ -37,6 +37,9 @@ VOZORA_REQUIRED=(
   "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/libucrtbase.a:libwine-dev"
   "x86_64-w64-mingw32-dlltool:binutils-mingw-w64-x86-64"
   "x86_64-w64-mingw32-objdump:binutils-mingw-w64-x86-64"
+  # The tests make and remove links to folders on the host side.
+  "/bin/ln:coreutils"
+  "/bin/rm:coreutils"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.

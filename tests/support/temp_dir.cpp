@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/directory_link.h"
 #include "tests/support/folder_entries.h"
 
 namespace vozora_test {
@@ -73,7 +74,9 @@ bool DirExists(const std::string& path) {
 
 void RemoveTree(const std::string& path) {
     ForEachEntry(path, [](const std::string& child, const WIN32_FIND_DATAA& entry) {
-        if (IsFolderEntry(entry)) {
+        if (IsLinkEntry(entry)) {
+            RemoveDirectoryLink(child);
+        } else if (IsFolderEntry(entry)) {
             RemoveTree(child);
         } else {
             // Each call costs a round trip to the Wine server: only a read-only mark is taken off first.
