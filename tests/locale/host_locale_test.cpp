@@ -196,10 +196,10 @@ TEST_P(HostLocale, TreeCopyRootsCompareAsTheRuntimesStricmp) {
 TEST_P(HostLocale, ProcessPathsCompareAsTheRuntimesStricmp) {
     const vozora_test::TempDir dir;
     const std::string program = vozora_test::CopyHelper(dir, "p\xE9\\helper.exe");
-    vozora_test::OwnedProcess helper = vozora_test::OwnedProcess::Start(program, "--sleep 30000");
+    const std::vector<vozora_test::OwnedProcess> running = vozora_test::StartRunning(program, 1, "--sleep 600000");
+    const vozora_test::OwnedProcess& helper = running.front();
     char path[MAX_PATH] = {};
-    for (int round = 0; round < 100 && !CekAppUtils::GetProcessPath(helper.id(), path, sizeof path); ++round)
-        ::Sleep(50);
+    ASSERT_EQ(CekAppUtils::GetProcessPath(helper.id(), path, sizeof path), 1);
     // The path is read as the system gives it, under every locale.
     ASSERT_EQ(std::string(path), program);
     const std::size_t at = program.rfind('\xE9');

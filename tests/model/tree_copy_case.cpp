@@ -202,7 +202,7 @@ std::string Mirror(const std::string& sourcePath) { return kDestinationRoot + so
 int DepthBelowRoot(const std::string& path) { return static_cast<int>(std::count(path.begin(), path.end(), '\\')); }
 
 // A file listed after another file of its folder that the call copies into a
-// fresh place: removing it once that copy starts makes it vanish after the
+// fresh place: removing it once that copy is made makes it vanish after the
 // listing. Empty when the tree has no such pair.
 void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orders, const DestinationPlan& plan,
                    const std::string& blocked, Call& call) {
@@ -269,8 +269,6 @@ std::vector<Node> DrawSource(Random& random) {
     DrawFolder(random, kSourceRoot, 0, nodes);
     return nodes;
 }
-
-std::string SignalContent() { return std::string(16 << 20, 'L'); }
 
 Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
     Plan plan;
@@ -368,7 +366,7 @@ std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& 
     }
     for (const std::string& held : plan.call.held) out << "held open: " << held << "\n";
     if (!plan.call.vanishing.empty())
-        out << "vanishes: " << plan.call.vanishing << " once the copy of " << plan.call.signal << " starts\n";
+        out << "vanishes: " << plan.call.vanishing << " once " << plan.call.signal << " has been copied\n";
     return out.str();
 }
 

@@ -64,11 +64,6 @@ struct Plan {
 // The call and the destination for a source as listed, faults included.
 Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders);
 
-// Content of the file whose copy tells that the walk holds its folder's
-// listing: large enough that the walk is still copying it when the file
-// after it is removed.
-std::string SignalContent();
-
 // A readable account of the plan, for a failing seed.
 std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& orders);
 

@@ -42,8 +42,8 @@ struct Call {
     bool failIfExists = false;
     bool stopOnError = false;
     std::set<std::string> held;  // folded paths of destination files held open without sharing
-    // A source file that is removed once the copy of `signal`, listed
-    // before it in the same folder, has started.
+    // A source file that is removed once `signal`, listed before it in the
+    // same folder, has been copied.
     std::string vanishing;
     std::string signal;
 };

@@ -1,7 +1,8 @@
 // The tree copies against an independent model of their rules, on random
 // trees, lists, flags and faults drawn from seeds. A case that differs is
-// printed with its seed, which is added to the regression list that every
-// run replays.
+// printed with its seed and the line that adds it to the regression list
+// that every run replays; the run's differing seeds are also written to a
+// file of the build.
 //   VOZORA_MODEL_CASES       random cases to run (2000 by default)
 //   VOZORA_MODEL_FIRST_SEED  the seed of the first of them (1 by default)
 //   VOZORA_MODEL_SEED        run this one seed only, and describe it
@@ -25,6 +26,7 @@
 #include "tests/model/tree_copy_case.h"
 #include "tests/model/tree_copy_model.h"
 #include "tests/support/folder_entries.h"
+#include "tests/support/module_imports.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
 #include "vozora.h"
@@ -34,8 +36,6 @@ namespace {
 using vozora_test::Fold;
 using vozora_test::Node;
 using vozora_test::Tree;
-
-constexpr int kAttempts = 3;
 
 std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -52,10 +52,10 @@ std::vector<std::uint64_t> RegressionSeeds() {
     return seeds;
 }
 
-void KeepSeed(std::uint64_t seed) {
-    const std::vector<std::uint64_t> kept = RegressionSeeds();
-    if (std::find(kept.begin(), kept.end(), seed) != kept.end()) return;
-    std::ofstream(VOZORA_MODEL_SEED_LIST, std::ios::app) << seed << "\n";
+// The run's differing seeds, one a line, for the regression list.
+void WriteDifferingSeeds(const std::vector<std::pair<std::uint64_t, std::string>>& failures) {
+    std::ofstream out(VOZORA_MODEL_DIFFERING_SEEDS, std::ios::trunc);
+    for (const auto& failure : failures) out << failure.first << "\n";
 }
 
 bool InDestination(const std::string& path) {
@@ -132,38 +132,49 @@ std::string Differences(const Tree& expected, const Tree& actual) {
     return out.str();
 }
 
-// Removes the vanishing file as soon as the signal's copy has begun, or
-// when the call is over if that copy came only then.
-class Remover {
-public:
-    Remover(const std::string& signalCopy, const std::string& vanishing, std::size_t signalSize)
-        : thread_([=] {
-              for (;;) {
-                  WIN32_FILE_ATTRIBUTE_DATA copy;
-                  if (::GetFileAttributesExA(signalCopy.c_str(), GetFileExInfoStandard, &copy)) {
-                      removed_ = ::DeleteFileA(vanishing.c_str()) != FALSE;
-                      late_ = copy.nFileSizeLow == signalSize || done_;
-                      return;
-                  }
-                  if (done_) return;
-                  std::this_thread::yield();
-              }
-          }) {}
-    ~Remover() { Finish(); }
+// The fault of the case whose call runs on this thread: the file that
+// vanishes once the copy of the signal has been made. The walks copy
+// through the system's file copy, which the test routes through
+// CopyThenVanish, so the removal falls between those two copies on any
+// machine, however fast or loaded.
+struct Vanishing {
+    std::string signalTail;  // "\" and the signal's workspace path, folded
+    std::string path;
+    bool removed = false;
+};
+thread_local Vanishing* pendingVanishing = nullptr;
 
-    void Finish() {
-        done_ = true;
-        if (thread_.joinable()) thread_.join();
+using CopyFileFunction = BOOL(WINAPI*)(LPCSTR, LPCSTR, BOOL);
+CopyFileFunction systemCopyFile = nullptr;
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+BOOL WINAPI CopyThenVanish(LPCSTR from, LPCSTR to, BOOL failIfExists) {
+    const BOOL copied = systemCopyFile(from, to, failIfExists);
+    Vanishing* vanishing = pendingVanishing;
+    if (copied && vanishing != nullptr && !vanishing->removed && EndsWith(Fold(from), vanishing->signalTail))
+        vanishing->removed = ::DeleteFileA(vanishing->path.c_str()) != FALSE;
+    return copied;
+}
+
+// The tree copy's own walk and the suite's folder copy under the one-level copy.
+class CopiesThatMakeFilesVanish {
+public:
+    CopiesThatMakeFilesVanish()
+        : library_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "CopyFileA",
+                   reinterpret_cast<void*>(&CopyThenVanish)),
+          suite_(::GetModuleHandleA("Zavo32.dll"), "KERNEL32.dll", "CopyFileA",
+                 reinterpret_cast<void*>(&CopyThenVanish)) {
+        systemCopyFile = reinterpret_cast<CopyFileFunction>(
+            reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "CopyFileA")));
     }
-    bool removed() const { return removed_; }
-    // The signal's copy was complete, so the walk may have gone past the file.
-    bool late() const { return late_; }
+    bool routed() const { return library_.original() != nullptr && suite_.original() != nullptr; }
 
 private:
-    std::atomic<bool> done_{false};
-    std::atomic<bool> removed_{false};
-    std::atomic<bool> late_{false};
-    std::thread thread_;
+    vozora_test::ImportReplacement library_;
+    vozora_test::ImportReplacement suite_;
 };
 
 struct Figures {
@@ -172,7 +183,6 @@ struct Figures {
     int held = 0;
     int blocked = 0;
     int vanished = 0;
-    int retried = 0;
     int differences = 0;
     int entries = 0;
 
@@ -183,7 +193,6 @@ struct Figures {
         held += other.held;
         blocked += other.blocked;
         vanished += other.vanished;
-        retried += other.retried;
         differences += other.differences;
     }
 };
@@ -191,12 +200,6 @@ struct Figures {
 std::string Argument(const std::optional<vozora_test::RootArgument>& root, const std::string& workspace) {
     return root->lead + workspace + "\\" + root->path + root->trail;
 }
-
-struct Attempt {
-    bool same = false;
-    bool raceLost = false;
-    std::string report;
-};
 
 // The current directory belongs to the whole process: one case at a time uses it.
 std::mutex currentDirectoryUse;
@@ -215,10 +218,6 @@ vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t s
     vozora_test::Plan plan = vozora_test::DrawPlan(random, before, orders);
     Create(workspace, plan.destination);
     for (const Node& node : plan.destination) before[Fold(node.path)] = node;
-    if (!plan.call.signal.empty()) {
-        before[Fold(plan.call.signal)].content = vozora_test::SignalContent();
-        workspace.WriteFile(plan.call.signal, vozora_test::SignalContent());
-    }
     figures.entries += static_cast<int>(sourceNodes.size()) - 1;
     figures.extended += plan.call.extended ? 1 : 0;
     figures.held += static_cast<int>(plan.call.held.size());
@@ -228,7 +227,6 @@ vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t s
 
 struct Called {
     int result = -1;
-    bool late = false;
     std::string unheld;
 };
 
@@ -243,11 +241,8 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::
                                          OPEN_EXISTING, 0, nullptr));
         if (!holds.back()) called.unheld += " " + held;
     }
-    std::optional<Remover> remover;
-    if (!call.signal.empty()) {
-        const std::string copy = vozora_test::kDestinationRoot + call.signal.substr(vozora_test::kSourceRoot.size());
-        remover.emplace(workspace / copy, workspace / call.vanishing, vozora_test::SignalContent().size());
-    }
+    Vanishing vanishing{Fold("\\" + call.signal), workspace / call.vanishing};
+    pendingVanishing = call.signal.empty() ? nullptr : &vanishing;
     std::unique_lock<std::mutex> currentDirectoryLock(currentDirectoryUse, std::defer_lock);
     std::optional<vozora_test::CurrentDirectory> current;
     if (!plan.currentDirectory.empty()) {
@@ -265,15 +260,14 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::
     } else {
         called.result = CekFileLib::CopyTree(fromArgument, toArgument);
     }
-    if (remover) {
-        remover->Finish();
-        called.late = remover->late();
-        figures.vanished += remover->removed() ? 1 : 0;
-    }
+    pendingVanishing = nullptr;
+    figures.vanished += vanishing.removed ? 1 : 0;
     return called;
 }
 
-Attempt RunOnce(std::uint64_t seed, bool describe, Figures& figures) {
+// Gives the report of a case that differs, else an empty text.
+std::string RunCase(std::uint64_t seed, bool describe, Figures& figures) {
+    ++figures.cases;
     const vozora_test::TempDir workspace;
     Tree before;
     vozora_test::ListingOrders orders;
@@ -283,45 +277,28 @@ Attempt RunOnce(std::uint64_t seed, bool describe, Figures& figures) {
     const Called called = CallWithFaults(workspace, plan, before, figures);
     const Tree after = Snapshot(workspace.path());
 
-    Attempt attempt;
-    attempt.same = called.unheld.empty() && called.result == outcome.result && after == expected;
-    attempt.raceLost = called.late;
-    if (!attempt.same || describe) {
-        std::ostringstream report;
-        report << "seed " << seed << ": " << vozora_test::Describe(plan, before, orders) << "result " << called.result
-               << ", the model gives " << outcome.result << "\n";
-        if (!called.unheld.empty()) report << "could not hold open:" << called.unheld << "\n";
-        if (after != expected) report << "workspace after the call differs:\n" << Differences(expected, after);
-        attempt.report = report.str();
+    const bool same = called.unheld.empty() && called.result == outcome.result && after == expected;
+    std::string report;
+    if (!same || describe) {
+        std::ostringstream out;
+        out << "seed " << seed << ": " << vozora_test::Describe(plan, before, orders) << "result " << called.result
+            << ", the model gives " << outcome.result << "\n";
+        if (!called.unheld.empty()) out << "could not hold open:" << called.unheld << "\n";
+        if (after != expected) out << "workspace after the call differs:\n" << Differences(expected, after);
+        report = out.str();
     }
-    return attempt;
-}
-
-// A case is run again only when the file that was to vanish may have been
-// removed too late, which is the test's timing and not the copy's doing.
-// Gives the report of a case that differs, else an empty text.
-std::string RunCase(std::uint64_t seed, bool describe, Figures& figures) {
-    ++figures.cases;
-    Attempt attempt;
-    for (int i = 0; i < kAttempts; ++i) {
-        Figures counted;
-        attempt = RunOnce(seed, describe, counted);
-        if (attempt.same || !attempt.raceLost || i + 1 == kAttempts) {
-            figures.Add(counted);
-            break;
-        }
-        ++figures.retried;
-    }
-    if (describe) std::printf("%s\n", attempt.report.c_str());
-    if (attempt.same) return "";
+    if (describe) std::printf("%s\n", report.c_str());
+    if (same) return "";
     ++figures.differences;
-    return attempt.report;
+    return report;
 }
 
 // Cases are independent, each in a workspace of its own, so several run at once.
 constexpr unsigned kWorkers = 4;
 
 TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
+    const CopiesThatMakeFilesVanish faults;
+    ASSERT_TRUE(faults.routed()) << "vozora.dll and Zavo32.dll must import CopyFileA for the vanishing files";
     const char* only = std::getenv("VOZORA_MODEL_SEED");
     if (only != nullptr && *only != '\0') {
         Figures figures;
@@ -354,20 +331,27 @@ TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
         });
     }
     for (std::thread& worker : workers) worker.join();
+    std::sort(failures.begin(), failures.end());
+    WriteDifferingSeeds(failures);
+    const std::vector<std::uint64_t> kept(seeds.begin(), seeds.begin() + static_cast<std::ptrdiff_t>(regressions));
     for (const auto& failure : failures) {
-        KeepSeed(failure.first);
-        ADD_FAILURE() << failure.second << "the seed is kept in " << VOZORA_MODEL_SEED_LIST;
+        const bool listed = std::find(kept.begin(), kept.end(), failure.first) != kept.end();
+        ADD_FAILURE() << failure.second << "the seed is written to " << VOZORA_MODEL_DIFFERING_SEEDS
+                      << (listed
+                              ? "; it is already in tests/model/tree_copy_model.seeds"
+                              : "; to replay it in every run, add this line to tests/model/tree_copy_model.seeds:\n" +
+                                    std::to_string(failure.first));
     }
     std::printf(
         "tree-copy model: %d cases, seeds %llu to %llu and %zu regression seeds;"
         " %d CopyTreeEx, %d CopyTree;\n"
         "                 source trees of %.1f files and folders on average;\n"
-        "                 faults: %d destination files held, %d folders blocked, %d source files vanished"
-        " (%d cases run again for the timing);\n                 %d differences\n\n",
+        "                 faults: %d destination files held, %d folders blocked, %d source files vanished;\n"
+        "                 %d differences\n\n",
         figures.cases, static_cast<unsigned long long>(first), static_cast<unsigned long long>(first + cases - 1),
         regressions, figures.extended, figures.cases - figures.extended,
         figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0, figures.held, figures.blocked,
-        figures.vanished, figures.retried, figures.differences);
+        figures.vanished, figures.differences);
 }
 
 }  // namespace

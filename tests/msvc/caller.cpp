@@ -1,8 +1,8 @@
 // A program of the suite's kind: built with the Microsoft-ABI toolchain on
 // vozora.h and vozora.lib alone, it calls every public member through the
 // import table and checks each answer. The exit status is the number of
-// failed checks. "caller --sleep MS" is the child it starts for the process
-// members.
+// failed checks. "caller --sleep MS [SEMAPHORE]" is the child it starts for
+// the process members; it releases the named semaphore once it runs.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -245,9 +245,16 @@ void Processes() {
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, sizeof self);
     CHECK(CekAppUtils::LaunchProcessWait(self, "--sleep 10") != 0);
-    const unsigned long child = CekAppUtils::LaunchProcess(self, "--sleep 20000");
+    char started[64];
+    std::snprintf(started, sizeof started, "vozora-caller-started-%lu", ::GetCurrentProcessId());
+    HANDLE running = ::CreateSemaphoreA(nullptr, 0, 1, started);
+    char arguments[96];
+    std::snprintf(arguments, sizeof arguments, "--sleep 600000 %s", started);
+    const unsigned long child = CekAppUtils::LaunchProcess(self, arguments);
     CHECK(child != 0);
-    ::Sleep(500);
+    // The child can be examined once it runs; the bound only ends a wait for one that never does.
+    CHECK(running != nullptr && ::WaitForSingleObject(running, 60000) == WAIT_OBJECT_0);
+    if (running != nullptr) ::CloseHandle(running);
     char path[MAX_PATH] = {};
     CHECK(CekAppUtils::GetProcessPath(child, path, sizeof path) == 1 && _stricmp(path, self) == 0);
     CHECK(CekAppUtils::FindProcessId(self) != 0);
@@ -264,7 +271,13 @@ void Processes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--sleep") == 0) {
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--sleep") == 0) {
+        if (argc == 4) {
+            if (HANDLE started = ::OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, argv[3])) {
+                ::ReleaseSemaphore(started, 1, nullptr);
+                ::CloseHandle(started);
+            }
+        }
         ::Sleep(static_cast<DWORD>(std::atoi(argv[2])));
         return 0;
     }

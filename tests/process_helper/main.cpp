@@ -5,6 +5,8 @@
 // appends one line to it: "<pid> <show value> <start-up flags> <creation time>
 // <command line>", the creation time in 100 ns units of the system clock.
 // Then it carries out its arguments in order; unknown ones are ignored:
+//   --started NAME             releases the named semaphore NAME once, to
+//                              tell the test that this copy runs
 //   --sleep MS                 sleeps MS milliseconds
 //   --exit CODE                ends at once with CODE
 //   --store-copy STORE OUT     copies the store file STORE (as it is now) to OUT
@@ -16,6 +18,10 @@
 //   --relay-count DLL EXECUTABLE
 //                              loads the library DLL and ends with the number
 //                              that its GetNumberOfInstanceRunning gives
+//   --relay-find DLL EXECUTABLE
+//                              the same with the id its FindProcessId gives
+//   --relay-path DLL           the same with the result of its GetProcessPath
+//                              for this process
 #include <windows.h>
 
 #include <cstdio>
@@ -92,7 +98,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const int left = argc - i - 1;
-        if (option == "--sleep" && left >= 1) {
+        if (option == "--started" && left >= 1) {
+            if (HANDLE started = ::OpenSemaphoreA(SEMAPHORE_MODIFY_STATE, FALSE, argv[++i])) {
+                ::ReleaseSemaphore(started, 1, nullptr);
+                ::CloseHandle(started);
+            }
+        } else if (option == "--sleep" && left >= 1) {
             ::Sleep(static_cast<DWORD>(std::atoi(argv[++i])));
         } else if (option == "--exit" && left >= 1) {
             return std::atoi(argv[++i]);
@@ -114,6 +125,17 @@ int main(int argc, char** argv) {
                                                          {"_ZN11CekAppUtils26GetNumberOfInstanceRunningEPKc",
                                                           "?GetNumberOfInstanceRunning@CekAppUtils@@SAKPEBD@Z"},
                                                          argv[i + 2]);
+        } else if (option == "--relay-find" && left >= 2) {
+            // CekAppUtils::FindProcessId(char const*)
+            return Relay<unsigned long (*)(const char*)>(
+                argv[i + 1], {"_ZN11CekAppUtils13FindProcessIdEPKc", "?FindProcessId@CekAppUtils@@SAKPEBD@Z"},
+                argv[i + 2]);
+        } else if (option == "--relay-path" && left >= 1) {
+            // CekAppUtils::GetProcessPath(unsigned long, char*, unsigned long)
+            char path[MAX_PATH];
+            return Relay<int (*)(unsigned long, char*, unsigned long)>(
+                argv[i + 1], {"_ZN11CekAppUtils14GetProcessPathEmPcm", "?GetProcessPath@CekAppUtils@@SAHKPEADK@Z"},
+                ::GetCurrentProcessId(), path, static_cast<unsigned long>(sizeof path));
         }
     }
     return 0;

@@ -398,12 +398,14 @@ Outcome FindHelperAtPathOfLength(Scene& scene, std::size_t length, GuardedBuffer
     std::optional<vozora_test::OwnedProcess> helper;
     if (length <= 260) {
         program = vozora_test::CopyHelper(scene.temp, program.substr(scene.temp.path().size() + 1));
+        // Its launch log would lie past the path limit, so it tells that it runs through the signal.
+        vozora_test::StartSignal started;
         try {
-            helper.emplace(vozora_test::OwnedProcess::Start(program, "--sleep 20000"));
-            vozora_test::WaitForLaunches(program, 1);
+            helper.emplace(vozora_test::OwnedProcess::Start(program, started.argument() + " --sleep 600000"));
         } catch (const std::runtime_error&) {
             // Too long for the system to start: nothing runs from it.
         }
+        if (helper) started.WaitFor(1);
     }
     const unsigned long found = CekAppUtils::FindProcessId(program.c_str());
     const unsigned long count = CekAppUtils::GetNumberOfInstanceRunning(program.c_str());

@@ -57,7 +57,7 @@ std::vector<Launch> ReadLaunches(const std::string& program) {
 
 std::vector<Launch> WaitForLaunches(const std::string& program, std::size_t count) {
     std::vector<Launch> launches;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 1200; ++round) {
         launches = ReadLaunches(program);
         if (launches.size() >= count) break;
         ::Sleep(50);
@@ -75,7 +75,7 @@ OwnedProcess::~OwnedProcess() {
     if (handle_ == nullptr) return;
     if (::WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT) {
         ::TerminateProcess(handle_, 1);
-        ::WaitForSingleObject(handle_, 5000);
+        ::WaitForSingleObject(handle_, 60000);
     }
     ::CloseHandle(handle_);
 }
@@ -106,6 +106,36 @@ bool OwnedProcess::Wait(unsigned long timeoutMs, unsigned long* exitCode) {
     ::GetExitCodeProcess(handle_, &code);
     if (exitCode != nullptr) *exitCode = code;
     return true;
+}
+
+// Generous: it only ends a wait for a helper that never comes up.
+constexpr DWORD kStartTimeoutMs = 60000;
+
+StartSignal::StartSignal() {
+    static LONG made = 0;
+    const std::string name = "vozora-test-started-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                             std::to_string(::InterlockedIncrement(&made));
+    semaphore_ = ::CreateSemaphoreA(nullptr, 0, 0x7FFFFFFF, name.c_str());
+    if (semaphore_ == nullptr) throw std::runtime_error("cannot create the semaphore " + name);
+    argument_ = "--started " + name;
+}
+
+StartSignal::~StartSignal() { ::CloseHandle(semaphore_); }
+
+bool StartSignal::WaitFor(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (::WaitForSingleObject(semaphore_, kStartTimeoutMs) != WAIT_OBJECT_0) return false;
+    }
+    return true;
+}
+
+std::vector<OwnedProcess> StartRunning(const std::string& program, std::size_t count, const std::string& arguments) {
+    StartSignal started;
+    std::vector<OwnedProcess> processes;
+    for (std::size_t i = 0; i < count; ++i)
+        processes.push_back(OwnedProcess::Start(program, started.argument() + " " + arguments));
+    if (!started.WaitFor(count)) throw std::runtime_error("a copy of " + program + " did not tell that it runs");
+    return processes;
 }
 
 }  // namespace vozora_test

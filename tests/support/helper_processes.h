@@ -34,7 +34,7 @@ struct Launch {
 
 // The starts recorded beside program so far.
 std::vector<Launch> ReadLaunches(const std::string& program);
-// Waits (at most a few seconds) until count starts are recorded.
+// Waits until count starts are recorded (giving up only after a minute).
 std::vector<Launch> WaitForLaunches(const std::string& program, std::size_t count);
 
 // A process the test is responsible for: ended (killed if need be) when the
@@ -62,6 +62,29 @@ private:
     HANDLE handle_ = nullptr;
     unsigned long id_ = 0;
 };
+
+// A named semaphore that helpers started with argument() release once each
+// when they run, and so can be examined.
+class StartSignal {
+public:
+    StartSignal();
+    ~StartSignal();
+    StartSignal(const StartSignal&) = delete;
+    StartSignal& operator=(const StartSignal&) = delete;
+
+    // "--started NAME", for the helper's command line.
+    const std::string& argument() const { return argument_; }
+    // Waits for count more starts; false when a minute passes without one.
+    bool WaitFor(std::size_t count);
+
+private:
+    HANDLE semaphore_ = nullptr;
+    std::string argument_;
+};
+
+// Starts count copies of program with arguments and returns once each runs;
+// throws when one cannot start or does not tell that it runs.
+std::vector<OwnedProcess> StartRunning(const std::string& program, std::size_t count, const std::string& arguments);
 
 }  // namespace vozora_test
 
