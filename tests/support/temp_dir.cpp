@@ -20,6 +20,18 @@ void MakeChain(const std::string& path) {
     ::CreateDirectoryA(path.c_str(), nullptr);
 }
 
+// Every link below path, before anything it may lead to goes: a link whose
+// target has gone is no longer listed as a link.
+void RemoveLinks(const std::string& path) {
+    ForEachEntry(path, [](const std::string& child, const WIN32_FIND_DATAA& entry) {
+        if (IsLinkEntry(entry)) {
+            RemoveDirectoryLink(child);
+        } else if (IsFolderEntry(entry)) {
+            RemoveLinks(child);
+        }
+    });
+}
+
 }  // namespace
 
 TempDir::TempDir() {
@@ -41,7 +53,10 @@ TempDir::TempDir() {
     throw std::runtime_error(std::string("cannot create a test folder in ") + base);
 }
 
-TempDir::~TempDir() { RemoveTree(path_); }
+TempDir::~TempDir() {
+    RemoveLinks(path_);
+    RemoveTree(path_);
+}
 
 void TempDir::WriteFile(const std::string& relative, const std::string& bytes) const {
     const std::string full = *this / relative;
