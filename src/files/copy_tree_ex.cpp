@@ -75,10 +75,11 @@ struct ChainLevel {
 // inside (a link back to an ancestor), would have the walk read its own
 // copies or go round for ever.
 bool IsPassedOver(const Walk& walk, const char* location, const ChainLevel* chain) {
-    if (walk.destinationLocation != nullptr && vozora::CompareNoCase(location, walk.destinationLocation) == 0)
+    // Letter case as for LocationWithin.
+    if (walk.destinationLocation != nullptr && vozora::CompareAsciiNoCase(location, walk.destinationLocation) == 0)
         return true;
     for (; chain != nullptr; chain = chain->up) {
-        if (chain->location != nullptr && vozora::CompareNoCase(location, chain->location) == 0) return true;
+        if (chain->location != nullptr && vozora::CompareAsciiNoCase(location, chain->location) == 0) return true;
     }
     return false;
 }

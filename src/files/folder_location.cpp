@@ -97,9 +97,11 @@ bool FolderLocation(const char* path, char* location) {
 }
 
 bool LocationWithin(const char* inner, const char* outer) {
-    if (!BeginsWithNoCase(inner, outer)) return false;
-    const char next = inner[std::strlen(outer)];
-    return next == '\0' || next == '\\';
+    std::size_t at = 0;
+    for (; outer[at] != '\0'; ++at) {
+        if (UpperAscii(inner[at]) != UpperAscii(outer[at])) return false;
+    }
+    return inner[at] == '\0' || inner[at] == '\\';
 }
 
 }  // namespace vozora

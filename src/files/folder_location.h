@@ -18,8 +18,9 @@ constexpr std::size_t kLocationCapacity = 512;
 // path cannot be made absolute or its location does not fit.
 bool FolderLocation(const char* path, char* location);
 
-// True when inner is outer or lies below it, letter case ignored as for the
-// roots of a tree copy.
+// True when inner is outer or lies below it, with only A to Z equal to a to
+// z: where they exist, locations are spelled as the file system keeps the
+// names, and a locale's wider folding could join two distinct folders.
 bool LocationWithin(const char* inner, const char* outer);
 
 }  // namespace vozora
