@@ -36,6 +36,7 @@ set(VOZORA_vozora_WINDOWS_SOURCES
   src/files/copy_tree_ex.cpp
   src/files/create_dir.cpp
   src/files/file_object.cpp
+  src/files/folder_location.cpp
   src/locations/install_directories.cpp
   src/locations/reference_files.cpp
   src/process/launch.cpp

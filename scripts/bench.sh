@@ -12,17 +12,22 @@
 # The growth run measures each case at sizes a decade apart and writes
 # build/bench/growth.csv (flavour,case,contender,size,median_ms,per_item_us)
 # and its picture, build/bench/growth.svg, with its own table and targets.
-# Usage: scripts/bench.sh [--growth]   (--growth: the growth run instead of
-# today's cases; both flavours' growth runs take longer than all the rest)
+# Usage: scripts/bench.sh [--growth] [--only PROGRAMS]   (--growth: the growth
+# run instead of today's cases; both flavours' growth runs take longer than
+# all the rest. --only: the programs named, separated by commas, of copy,
+# copy_memory, match, slots and discovery; the others' targets then show as
+# not measured)
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
 
 run_today=1
+only=""
 while (($#)); do
   case "$1" in
     --growth) run_today=0; shift ;;
-    *) echo "usage: $0 [--growth]" >&2; exit 2 ;;
+    --only) [[ $# -ge 2 ]] || { echo "usage: $0 [--growth] [--only PROGRAMS]" >&2; exit 2; }; only="$2"; shift 2 ;;
+    *) echo "usage: $0 [--growth] [--only PROGRAMS]" >&2; exit 2 ;;
   esac
 done
 
@@ -102,6 +107,25 @@ run_programs() {
   done
 }
 
+# Prints, one a line, those of the programs given ("NAME.exe ARGUMENTS")
+# that --only names, or all of them without it.
+selected_programs() {
+  local program
+  for program in "$@"; do
+    [[ -z "${only}" || ",${only}," == *",${program%%.exe*},"* ]] && printf '%s\n' "${program}"
+  done
+  return 0
+}
+
+# Runs the selected ones of the programs given, as run_programs does.
+run_selected() {
+  local raw="$1" programs
+  shift
+  mapfile -t programs < <(selected_programs "$@")
+  ((${#programs[@]} > 0)) || { echo "--only ${only} names none of: $*" >&2; exit 2; }
+  run_programs "${raw}" "${programs[@]}"
+}
+
 # Prints the CSV rows that the awk program scripts/lib/$2 makes of each
 # flavour's raw lines in $1-FLAVOUR.txt.
 flavour_rows() {
@@ -117,7 +141,7 @@ flavour_heading() { printf '\n== flavour %s ==\n' "$1"; }
 # The growth run: its rows in growth.csv, its tables and targets, its picture.
 growth_run() {
   local raw="${out}/growth-raw" flavour name
-  run_programs "${raw}" "copy.exe growth" "match.exe growth" "slots.exe growth" "discovery.exe growth"
+  run_selected "${raw}" "copy.exe growth" "match.exe growth" "slots.exe growth" "discovery.exe growth"
   {
     echo "flavour,case,contender,size,median_ms,per_item_us"
     flavour_rows "${raw}" growth_rows.awk
@@ -139,7 +163,7 @@ today_run() {
   local raw="${out}/raw" flavour name
   # Matching runs once more under a code-page locale (".1252": that code page
   # with the user's language).
-  run_programs "${raw}" copy.exe copy_memory.exe match.exe "match.exe .1252" slots.exe discovery.exe
+  run_selected "${raw}" copy.exe copy_memory.exe match.exe "match.exe .1252" slots.exe discovery.exe
   {
     echo "flavour,case,contender,reference,value"
     flavour_rows "${raw}" ratio_rows.awk

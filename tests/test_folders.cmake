@@ -81,6 +81,7 @@ set(VOZORA_process_foreground_TEST_SOURCES
 # process and foreground tests start.
 set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/desktop_windows.cpp
+  tests/support/directory_link.cpp
   tests/support/guarded_buffers.cpp
   tests/support/helper_processes.cpp
   tests/support/host_runtime.cpp

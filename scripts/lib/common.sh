@@ -45,6 +45,9 @@ VOZORA_REQUIRED=(
   "flock:util-linux"
   # Two-core runs under load (scripts/under-load.sh).
   "taskset:util-linux"
+  # The tests make and remove links to folders on the host side.
+  "/bin/ln:coreutils"
+  "/bin/rm:coreutils"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.

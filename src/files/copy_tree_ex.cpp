@@ -7,6 +7,7 @@
 #include "src/common/path_limits.h"
 #include "src/common/text.h"
 #include "src/files/criteria_list.h"
+#include "src/files/folder_location.h"
 #include "vozora.h"
 
 namespace {
@@ -22,14 +23,6 @@ void TrimRoot(char* root) {
     CekStringLib::TrimLeft(root);
     CekStringLib::TrimRight(root);
     CekStringLib::TrimRight(root, '\\');
-}
-
-// True when inner is outer, a backslash and more, with case ignored as in
-// the comparison of the two roots.
-bool LiesInside(const char* inner, const char* outer) {
-    if (!vozora::BeginsWithNoCase(inner, outer)) return false;
-    const std::size_t length = std::strlen(outer);
-    return inner[length] == '\\' && inner[length + 1] != '\0';
 }
 
 bool IsDotEntry(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
@@ -57,6 +50,89 @@ bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const ch
     return ::CopyFileA(sourcePath, destination, failIfExists ? TRUE : FALSE) != FALSE;
 }
 
+// What stays the same for every folder of one walk.
+struct Walk {
+    const char* sourceRoot;
+    std::size_t sourceRootLength;
+    const char* destinationRoot;
+    // Where the destination root is or will be; null when unknown.
+    const char* destinationLocation;
+    const char* includeList;
+    const char* excludeList;
+    int recurse;
+    int failIfExists;
+    int stopOnError;
+};
+
+// One folder of the walk's chain from the source root down to the folder
+// walked now; location null when unknown.
+struct ChainLevel {
+    const char* location;
+    const ChainLevel* up;
+};
+
+// A folder that is the destination root, or one that the walk is already
+// inside (a link back to an ancestor), would have the walk read its own
+// copies or go round for ever.
+bool IsPassedOver(const Walk& walk, const char* location, const ChainLevel* chain) {
+    // Letter case as for LocationWithin.
+    if (walk.destinationLocation != nullptr && vozora::CompareAsciiNoCase(location, walk.destinationLocation) == 0)
+        return true;
+    for (; chain != nullptr; chain = chain->up) {
+        if (chain->location != nullptr && vozora::CompareAsciiNoCase(location, chain->location) == 0) return true;
+    }
+    return false;
+}
+
+int WalkLevel(const Walk& walk, const char* currentDir, const ChainLevel* chain) {
+    char pattern[vozora::kPathCapacity];
+    if (!vozora::JoinPath(pattern, sizeof pattern, currentDir, "\\", "*.*")) return 0;
+    WIN32_FIND_DATAA entry;
+    vozora::ScopedFindHandle listing(::FindFirstFileA(pattern, &entry));
+    if (!listing) return 0;
+    int result = 1;
+    // Every file of this folder lands in the same destination folder.
+    bool destinationFolderReady = false;
+    do {
+        const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (isFolder ? (!walk.recurse || IsDotEntry(entry.cFileName))
+                     : !IsChosen(entry.cFileName, walk.includeList, walk.excludeList))
+            continue;
+        char sourcePath[vozora::kPathCapacity];
+        // A path that does not fit fails its entry; it is never cut.
+        if (!vozora::JoinPath(sourcePath, sizeof sourcePath, currentDir, "\\", entry.cFileName)) {
+            result = 0;
+        } else if (isFolder) {
+            char location[vozora::kLocationCapacity];
+            const bool located = vozora::FolderLocation(sourcePath, location);
+            if (located && IsPassedOver(walk, location, chain)) continue;
+            const ChainLevel level{located ? location : nullptr, chain};
+            result = WalkLevel(walk, sourcePath, &level);
+        } else {
+            result = CopyMirrored(sourcePath, walk.sourceRootLength, walk.destinationRoot, walk.failIfExists,
+                                  destinationFolderReady)
+                         ? 1
+                         : 0;
+        }
+        if (walk.stopOnError && result == 0) return 0;
+    } while (::FindNextFileA(listing.get(), &entry));
+    return result;
+}
+
+// Walks currentDir with the locations of the destination root and of
+// currentDir, each null when unknown.
+int StartWalk(const char* sourceRoot, const char* currentDir, const char* destinationRoot, const char* includeList,
+              const char* excludeList, int recurse, int failIfExists, int stopOnError, const char* destinationLocation,
+              const char* currentLocation) {
+    const Walk walk{sourceRoot,      std::strlen(sourceRoot),
+                    destinationRoot, destinationLocation,
+                    includeList,     excludeList,
+                    recurse,         failIfExists,
+                    stopOnError};
+    const ChainLevel top{currentLocation, nullptr};
+    return WalkLevel(walk, currentDir, &top);
+}
+
 }  // namespace
 
 int CekFileLib::CopyTreeEx(const char* sourceRoot, const char* destinationRoot, const char* includeList,
@@ -67,41 +143,26 @@ int CekFileLib::CopyTreeEx(const char* sourceRoot, const char* destinationRoot, 
     if (vozora::CompareNoCase(source, destination) == 0) return 0;
     TrimRoot(source);
     TrimRoot(destination);
-    // A recursive walk would meet the copies it has just made.
-    if (recurse && LiesInside(destination, source)) return 0;
-    return WalkFolder(source, source, destination, includeList, excludeList, recurse, failIfExists, stopOnError);
+    char sourceLocation[vozora::kLocationCapacity];
+    char destinationLocation[vozora::kLocationCapacity];
+    const bool located = recurse && vozora::FolderLocation(source, sourceLocation) &&
+                         vozora::FolderLocation(destination, destinationLocation);
+    // A recursive walk would meet the copies it has just made; roots whose
+    // locations cannot be told are refused too, as nothing would keep the
+    // walk out of its own copies.
+    if (recurse && (!located || vozora::LocationWithin(destinationLocation, sourceLocation))) return 0;
+    return StartWalk(source, source, destination, includeList, excludeList, recurse, failIfExists, stopOnError,
+                     located ? destinationLocation : nullptr, located ? sourceLocation : nullptr);
 }
 
 int CekFileLib::WalkFolder(const char* sourceRoot, const char* currentDir, const char* destinationRoot,
                            const char* includeList, const char* excludeList, int recurse, int failIfExists,
                            int stopOnError) {
     if (sourceRoot == nullptr || currentDir == nullptr || destinationRoot == nullptr) return 0;
-    char pattern[vozora::kPathCapacity];
-    if (!vozora::JoinPath(pattern, sizeof pattern, currentDir, "\\", "*.*")) return 0;
-    WIN32_FIND_DATAA entry;
-    vozora::ScopedFindHandle listing(::FindFirstFileA(pattern, &entry));
-    if (!listing) return 0;
-    const std::size_t sourceRootLength = std::strlen(sourceRoot);
-    int result = 1;
-    // Every file of this folder lands in the same destination folder.
-    bool destinationFolderReady = false;
-    do {
-        const bool isFolder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        if (isFolder ? (!recurse || IsDotEntry(entry.cFileName)) : !IsChosen(entry.cFileName, includeList, excludeList))
-            continue;
-        char sourcePath[vozora::kPathCapacity];
-        // A path that does not fit fails its entry; it is never cut.
-        if (!vozora::JoinPath(sourcePath, sizeof sourcePath, currentDir, "\\", entry.cFileName)) {
-            result = 0;
-        } else if (isFolder) {
-            result = WalkFolder(sourceRoot, sourcePath, destinationRoot, includeList, excludeList, recurse,
-                                failIfExists, stopOnError);
-        } else {
-            result = CopyMirrored(sourcePath, sourceRootLength, destinationRoot, failIfExists, destinationFolderReady)
-                         ? 1
-                         : 0;
-        }
-        if (stopOnError && result == 0) return 0;
-    } while (::FindNextFileA(listing.get(), &entry));
-    return result;
+    char currentLocation[vozora::kLocationCapacity];
+    char destinationLocation[vozora::kLocationCapacity];
+    const bool located = recurse && vozora::FolderLocation(currentDir, currentLocation) &&
+                         vozora::FolderLocation(destinationRoot, destinationLocation);
+    return StartWalk(sourceRoot, currentDir, destinationRoot, includeList, excludeList, recurse, failIfExists,
+                     stopOnError, located ? destinationLocation : nullptr, located ? currentLocation : nullptr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/directory_link.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
 #include "vozora.h"
@@ -145,6 +146,113 @@ TEST_F(CopyTreeExTest, DestinationInsideTheSourceIsRefusedOnlyWithRecursion) {
         vozora_test::RemoveTree(made);
     }
     EXPECT_EQ(TreeBelow(source), (Tree{"a.txt", "ro.txt", "x\\", "x\\empty\\", "x\\y\\", "x\\y\\b.txt"}));
+}
+
+// A source beside other content of its parent, where the destination goes
+// too; links are made into it per case.
+class LinkedTree {
+public:
+    LinkedTree() {
+        temp.WriteFile("src\\a.txt", "alpha\n");
+        temp.WriteFile("src\\x\\b.txt", "bravo!\n");
+        temp.WriteFile("src\\x\\y\\d.txt", "delta.\r\n");
+        temp.WriteFile("beside.txt", "beside the source");
+        temp.WriteFile("other\\c.txt", "elsewhere");
+    }
+
+    // link and target below the temp folder; an empty target is the temp folder itself.
+    void Link(const std::string& link, const std::string& target) const {
+        vozora_test::MakeDirectoryLink(temp / link, target.empty() ? temp.path() : temp / target);
+    }
+
+    TempDir temp;
+};
+
+const Tree kLinkedSource = {"a.txt", "x\\", "x\\b.txt", "x\\y\\", "x\\y\\d.txt"};
+
+Tree With(Tree tree, const Tree& more) {
+    tree.insert(tree.end(), more.begin(), more.end());
+    std::sort(tree.begin(), tree.end());
+    return tree;
+}
+
+struct LinkCase {
+    const char* what;
+    const char* link;  // below the temp folder
+    const char* target;
+    bool destinationExists;  // then holding keep.txt
+    Tree copied;
+};
+
+TEST(CopyTreeExLinks, FoldersAlreadyOnTheWalkAndTheDestinationArePassedOverAndOthersCopied) {
+    const Tree parentContent = {"up\\", "up\\beside.txt", "up\\other\\", "up\\other\\c.txt"};
+    const LinkCase cases[] = {
+        {"link to the parent that holds the destination", "src\\up", "", false, With(kLinkedSource, parentContent)},
+        {"the same, destination already there", "src\\up", "", true, With(kLinkedSource, parentContent)},
+        {"link to the source itself", "src\\x\\back", "src", false, kLinkedSource},
+        {"link to a folder between", "src\\x\\y\\loop", "src\\x", false, kLinkedSource},
+        {"link to the destination", "src\\x\\into", "out", true, kLinkedSource},
+        {"link elsewhere", "src\\x\\ext", "other", false, With(kLinkedSource, {"x\\ext\\", "x\\ext\\c.txt"})},
+    };
+    for (const LinkCase& c : cases) {
+        LinkedTree tree;
+        if (c.destinationExists) tree.temp.WriteFile("out\\keep.txt", "kept");
+        tree.Link(c.link, c.target);
+        const Tree sourceBefore = TreeBelow(tree.temp / "src");
+        EXPECT_EQ(CopyAll(tree.temp / "src", tree.temp / "out"), 1) << c.what;
+        EXPECT_EQ(TreeBelow(tree.temp / "out"), c.destinationExists ? With(c.copied, {"keep.txt"}) : c.copied)
+            << c.what;
+        EXPECT_EQ(ReadFileBytes(tree.temp / "out\\x\\y\\d.txt"), "delta.\r\n") << c.what;
+        EXPECT_EQ(TreeBelow(tree.temp / "src"), sourceBefore) << c.what;
+    }
+}
+
+struct AliasCase {
+    const char* what;
+    std::string source;
+    std::string destination;
+};
+
+TEST(CopyTreeExLinks, ADestinationInsideTheSourceIsRefusedHoweverItIsNamed) {
+    LinkedTree tree;
+    tree.Link("same", "src");
+    const std::string src = tree.temp / "src";
+    ASSERT_TRUE(vozora_test::FileExists(vozora_test::HostDriveAlias(src) + "\\a.txt"));
+    const AliasCase cases[] = {
+        {"a detour through a missing folder", src, tree.temp / "missing\\..\\src\\out"},
+        {"a detour inside the source", src, src + "\\x\\..\\out"},
+        {"another drive letter", src, vozora_test::HostDriveAlias(src + "\\out")},
+        {"the source through another drive letter", vozora_test::HostDriveAlias(src), src + "\\out"},
+        {"the source itself through another drive letter", src, vozora_test::HostDriveAlias(src)},
+        {"a link to the source", src, tree.temp / "same\\out"},
+        {"an existing folder through another drive letter", src, vozora_test::HostDriveAlias(src + "\\x\\y")},
+    };
+    const Tree before = TreeBelow(tree.temp.path());
+    for (const AliasCase& c : cases) {
+        EXPECT_EQ(CopyAll(c.source, c.destination), 0) << c.what;
+        EXPECT_EQ(TreeBelow(tree.temp.path()), before) << c.what;
+    }
+}
+
+TEST(CopyTreeExLinks, ADestinationBesideTheSourceIsCopiedHoweverItIsNamed) {
+    LinkedTree tree;
+    const std::string src = tree.temp / "src", out = tree.temp / "out";
+    const AliasCase cases[] = {
+        {"a detour through the source", src, src + "\\..\\out"},
+        {"a deeper detour", src, src + "\\x\\..\\..\\out"},
+        {"another drive letter", src, vozora_test::HostDriveAlias(out)},
+        {"the source through another drive letter", vozora_test::HostDriveAlias(src), src + "\\..\\out"},
+    };
+    for (const AliasCase& c : cases) {
+        EXPECT_EQ(CopyAll(c.source, c.destination), 1) << c.what;
+        EXPECT_EQ(TreeBelow(out), kLinkedSource) << c.what;
+        vozora_test::RemoveTree(out);
+    }
+    // Named through a link inside the source that leads to its parent: the
+    // link is walked, and the destination met there is passed over.
+    tree.Link("src\\up", "");
+    EXPECT_EQ(CopyAll(src, src + "\\up\\out"), 1);
+    EXPECT_EQ(TreeBelow(out), With(kLinkedSource, {"up\\", "up\\beside.txt", "up\\other\\", "up\\other\\c.txt"}));
 }
 
 struct ListCase {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/directory_link.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
 #include "vozora.h"
@@ -26,6 +27,20 @@ TEST(CopyTree, CopiesTheFilesAndTheFirstLevelOfSubfolders) {
     EXPECT_EQ(TreeBelow(temp / "out"),
               (Tree{"a.txt", "empty\\", "one\\", "one\\b.txt", "two words\\", "two words\\d.txt"}));
     EXPECT_EQ(vozora_test::ReadFileBytes(temp / "out\\two words\\d.txt"), "d");
+}
+
+TEST(CopyTree, LinksBackAndADestinationInsideTheSourceGoNoDeeperThanOneLevel) {
+    // The folder copy takes files only, and the subfolder list is read once:
+    // whatever the links, nothing is copied below the first level.
+    TempDir temp;
+    temp.WriteFile("src\\a.txt", "a");
+    temp.WriteFile("src\\one\\b.txt", "b");
+    vozora_test::MakeDirectoryLink(temp / "src\\back", temp / "src");
+    vozora_test::MakeDirectoryLink(temp / "src\\one\\up", temp.path());
+    ASSERT_EQ(CekFileLib::CopyTree((temp / "src").c_str(), (temp / "src\\out").c_str()), 1);
+    // The destination is made before the subfolders are listed, so it is one of them.
+    EXPECT_EQ(TreeBelow(temp / "src\\out"),
+              (Tree{"a.txt", "back\\", "back\\a.txt", "one\\", "one\\b.txt", "out\\", "out\\a.txt"}));
 }
 
 TEST(CopyTree, MissingSourceGivesZeroAndMakesNothing) {

@@ -173,10 +173,13 @@ TEST_P(HostLocale, TreeCopyListsChooseAsTheRuntimeUpperCasesAndTrims) {
     }
 }
 
-TEST_P(HostLocale, TreeCopyRootsCompareAsTheRuntimesStricmp) {
+TEST_P(HostLocale, TreeCopyRootsEqualAsTheRuntimesStricmpAndLieInsideAsTheFileSystemSays) {
     const vozora_test::TempDir dir;
+    int folders = 0;
     for (const char* folder : {"r\xE9", "r\xB8", "r\x9A", "r\xFF"}) {
-        dir.MakeDirs(folder);
+        // A file that only this folder holds tells whether another spelling names it.
+        const std::string marker = "marker-" + std::to_string(++folders);
+        dir.WriteFile(std::string(folder) + "\\" + marker, "");
         const std::string source = dir / folder;
         for (int b = 1; b < 256; ++b) {
             std::string other = source;
@@ -185,9 +188,11 @@ TEST_P(HostLocale, TreeCopyRootsCompareAsTheRuntimesStricmp) {
             EXPECT_EQ(CekFileLib::CopyTreeEx(source.c_str(), other.c_str(), "", nullptr, 0, 0, 0),
                       RuntimeEqualNoCase(source, other) ? 0 : 1)
                 << folder << " and byte " << b;
-            // A recursive copy into a folder inside its own source is refused.
+            // A recursive copy into a folder inside its own source is refused;
+            // what is inside is the file system's to say, not the locale's.
+            const bool sameFolder = vozora_test::FileExists(other + "\\" + marker);
             EXPECT_EQ(CekFileLib::CopyTreeEx(source.c_str(), (other + "\\in").c_str(), "", nullptr, 1, 0, 0),
-                      RuntimeEqualNoCase(source, other) ? 0 : 1)
+                      sameFolder ? 0 : 1)
                 << folder << " and byte " << b << ", inside";
         }
     }

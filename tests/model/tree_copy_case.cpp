@@ -20,6 +20,8 @@ const std::vector<std::string> kWildcardTokens = {"*", "**", "*.*", "*?", "?*", 
 
 constexpr int kMaxDepth = 4;
 constexpr int kMaxEntries = 40;
+// Source trees with links to folders.
+constexpr int kLinkPercent = 25;
 
 std::string RandomText(Random& random, const std::string& alphabet, std::size_t maxLength) {
     std::string text;
@@ -228,6 +230,10 @@ void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orde
     call.vanishing = pair.second;
 }
 
+bool HasLinks(const Tree& source) {
+    return std::any_of(source.begin(), source.end(), [](const auto& entry) { return entry.second.link; });
+}
+
 // The roots as passed: mostly decorated paths, sometimes the current
 // directory for one of them, the same folder twice or a missing source.
 void DrawRoots(Random& random, bool destinationIsFolder, Plan& plan) {
@@ -264,9 +270,38 @@ void DrawRoots(Random& random, bool destinationIsFolder, Plan& plan) {
 
 }  // namespace
 
+namespace {
+
+// A link in a folder of the source to one of the folders above it or to
+// itself, to the workspace (which holds the destination), or to another
+// folder of the source; after every folder, as the links need them.
+void DrawLink(Random& random, std::vector<Node>& nodes) {
+    std::vector<std::string> folders;
+    for (const Node& node : nodes) {
+        if (node.folder && !node.link) folders.push_back(node.path);
+    }
+    const std::string& at = random.Pick(folders);
+    std::vector<std::string> targets;
+    const std::size_t kind = random.Below(3);
+    for (const std::string& folder : folders) {
+        if ((kind == 0) == IsBelow(at, folder)) targets.push_back(folder);
+    }
+    std::string target = kind == 1 || targets.empty() ? std::string() : random.Pick(targets);
+    const std::string link = at + "\\" + DrawName(random, true);
+    for (const Node& node : nodes) {
+        if (Fold(node.path) == Fold(link)) return;
+    }
+    nodes.push_back(Node{link, true, "", true, target});
+}
+
+}  // namespace
+
 std::vector<Node> DrawSource(Random& random) {
     std::vector<Node> nodes{Node{kSourceRoot, true, ""}};
     DrawFolder(random, kSourceRoot, 0, nodes);
+    if (random.Chance(kLinkPercent)) {
+        for (std::size_t n = 1 + random.Below(2); n > 0; --n) DrawLink(random, nodes);
+    }
     return nodes;
 }
 
@@ -328,7 +363,9 @@ Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
     destination.AddFile("out.txt", "beside");
     DrawRoots(random, destination.Has(kDestinationRoot) && blocked != kDestinationRoot, plan);
     // A file that vanishes needs the real source, copied to another place.
-    if (call.source == kSourceRoot && call.destination == kDestinationRoot && random.Chance(20))
+    // The model lists a folder once, before the call: a file that vanishes
+    // could be listed again through a link after it went.
+    if (call.source == kSourceRoot && call.destination == kDestinationRoot && random.Chance(20) && !HasLinks(source))
         DrawVanishing(random, source, orders, destination, blocked, call);
     plan.destination = destination.Nodes();
     plan.blocked = blocked;
@@ -355,14 +392,15 @@ std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& 
     if (!plan.currentDirectory.empty()) out << " in the current directory " << plan.currentDirectory;
     out << "\nlisting order:\n";
     for (const auto& folder : orders) {
-        out << "  " << before.at(folder.first).path << ":";
+        out << "  " << (folder.first.empty() ? "<workspace>" : before.at(folder.first).path) << ":";
         for (const std::string& name : folder.second) out << " \"" << name << "\"";
         out << "\n";
     }
     out << "before:\n";
     for (const auto& entry : before) {
         const std::string size = " (" + std::to_string(entry.second.content.size()) + " bytes)";
-        out << "  " << entry.second.path << (entry.second.folder ? "\\" : size) << "\n";
+        const std::string target = "\\ linked to <workspace>\\" + entry.second.target;
+        out << "  " << entry.second.path << (entry.second.link ? target : entry.second.folder ? "\\" : size) << "\n";
     }
     for (const std::string& held : plan.call.held) out << "held open: " << held << "\n";
     if (!plan.call.vanishing.empty())

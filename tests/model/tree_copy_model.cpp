@@ -1,5 +1,6 @@
 #include "tests/model/tree_copy_model.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "tests/support/letter_case.h"
@@ -39,7 +40,11 @@ public:
     Play(const Tree& before, const ListingOrders& orders, const Call& call)
         : before_(before), orders_(orders), call_(call), tree_(before) {}
 
-    int Extended() { return Fold(call_.source) == Fold(call_.destination) ? 0 : Walk(call_.source); }
+    int Extended() {
+        if (Fold(call_.source) == Fold(call_.destination)) return 0;
+        std::vector<std::string> chain{Fold(Real(call_.source))};
+        return Walk(call_.source, chain);
+    }
 
     int Simple() {
         if (!IsFolder(call_.source)) return 0;
@@ -56,14 +61,21 @@ public:
     const Tree& tree() const { return tree_; }
 
 private:
-    int Walk(const std::string& folder) {
-        if (orders_.count(Fold(folder)) == 0) return 0;
+    // chain: the real folders from the source root down to folder, folded.
+    int Walk(const std::string& folder, std::vector<std::string>& chain) {
+        if (orders_.count(Fold(Real(folder))) == 0) return 0;
         int result = 1;
         for (const std::string& name : Listed(folder)) {
             const std::string path = folder + "\\" + name;
             if (IsListedFolder(path)) {
                 if (!call_.recurse) continue;
-                result = Walk(path);
+                // The destination root and a folder the walk is already in are passed over.
+                const std::string real = Fold(Real(path));
+                if (real == Fold(call_.destination) || std::find(chain.begin(), chain.end(), real) != chain.end())
+                    continue;
+                chain.push_back(real);
+                result = Walk(path, chain);
+                chain.pop_back();
             } else {
                 if (!Chosen(call_.include, call_.exclude, name)) continue;
                 const std::string to = call_.destination + path.substr(call_.source.size());
@@ -98,7 +110,10 @@ private:
         return true;
     }
 
-    bool CopyFile(const std::string& from, const std::string& to, bool failIfExists) {
+    bool CopyFile(const std::string& walkedFrom, const std::string& walkedTo, bool failIfExists) {
+        // Either end may run through a link.
+        const std::string from = Real(walkedFrom);
+        const std::string to = Real(walkedTo);
         const Node* source = Find(from);
         if (source == nullptr || Fold(from) == Fold(to) || !IsFolder(ParentOf(to))) return false;
         if (call_.held.count(Fold(to)) != 0) return false;
@@ -109,7 +124,7 @@ private:
         } else {
             tree_[Fold(to)] = Node{Spelling(to), false, content};
         }
-        if (!call_.signal.empty() && Fold(from) == Fold(call_.signal)) tree_.erase(Fold(call_.vanishing));
+        if (!call_.signal.empty() && Fold(walkedFrom) == Fold(call_.signal)) tree_.erase(Fold(call_.vanishing));
         return true;
     }
 
@@ -123,14 +138,33 @@ private:
 
     const std::vector<std::string>& Listed(const std::string& folder) const {
         static const std::vector<std::string> none;
-        const auto found = orders_.find(Fold(folder));
+        const auto found = orders_.find(Fold(Real(folder)));
         return found != orders_.end() ? found->second : none;
     }
 
-    // Entry kinds as the listing saw them, before anything vanished.
+    // Entry kinds as the listing saw them, before anything vanished; a link
+    // to a folder is a folder.
     bool IsListedFolder(const std::string& path) const {
         const auto found = before_.find(Fold(path));
-        return found != before_.end() && found->second.folder;
+        if (found != before_.end()) return found->second.folder;
+        const std::string real = Fold(Real(path));
+        const auto resolved = before_.find(real);
+        return real.empty() || (resolved != before_.end() && resolved->second.folder);
+    }
+
+    // The path with every link on it replaced by the folder it leads to.
+    std::string Real(const std::string& path) const {
+        std::string real;
+        for (std::size_t start = 0; start <= path.size();) {
+            std::size_t end = path.find('\\', start);
+            if (end == std::string::npos) end = path.size();
+            const std::string name = path.substr(start, end - start);
+            real = real.empty() ? name : real + "\\" + name;
+            const auto found = before_.find(Fold(real));
+            if (found != before_.end() && found->second.link) real = found->second.target;
+            start = end + 1;
+        }
+        return real;
     }
 
     bool IsFolder(const std::string& path) const {

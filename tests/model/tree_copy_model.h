@@ -8,28 +8,42 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vozora_test {
 
+// The path upper-cased, as the file system compares names (names are ASCII).
+std::string Fold(const std::string& path);
+
 // One file or folder, by its path below the workspace as the system spells it.
 struct Node {
+    Node() = default;
+    Node(std::string path_, bool folder_, std::string content_, bool link_ = false, std::string target_ = "")
+        : path(std::move(path_)),
+          folder(folder_),
+          content(std::move(content_)),
+          link(link_),
+          target(std::move(target_)) {}
+
     std::string path;
     bool folder = false;
     std::string content;
+    // A link to the folder at `target` (the workspace itself when empty),
+    // listed as a folder.
+    bool link = false;
+    std::string target;
     bool operator==(const Node& other) const {
-        return path == other.path && folder == other.folder && content == other.content;
+        return path == other.path && folder == other.folder && content == other.content && link == other.link &&
+               Fold(target) == Fold(other.target);
     }
 };
-
-// The path upper-cased, as the file system compares names (names are ASCII).
-std::string Fold(const std::string& path);
 
 // A whole workspace, keyed by folded path.
 using Tree = std::map<std::string, Node>;
 
-// The bare names of each source folder in the order its listing delivers
-// them, keyed by the folder's folded path.
+// The bare names of each folder in the order its listing delivers them,
+// keyed by the folder's folded path (the workspace's own is "").
 using ListingOrders = std::map<std::string, std::vector<std::string>>;
 
 struct Call {

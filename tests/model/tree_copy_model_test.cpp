@@ -25,6 +25,7 @@
 #include "platform/windows_support.h"
 #include "tests/model/tree_copy_case.h"
 #include "tests/model/tree_copy_model.h"
+#include "tests/support/directory_link.h"
 #include "tests/support/folder_entries.h"
 #include "tests/support/module_imports.h"
 #include "tests/support/temp_dir.h"
@@ -72,22 +73,46 @@ std::string Stamp(const WIN32_FIND_DATAA& entry) {
            std::to_string(entry.ftLastWriteTime.dwLowDateTime) + ">";
 }
 
-void Collect(const std::string& workspace, const std::string& relative, Tree& tree) {
+// Where the system says that path leads, or a text that says it cannot.
+std::string FinalPath(const std::string& path) {
+    const vozora::ScopedFileHandle folder(::CreateFileA(path.c_str(), 0,
+                                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    char final[1024];
+    const DWORD length =
+        folder ? ::GetFinalPathNameByHandleA(folder.get(), final, sizeof final, FILE_NAME_NORMALIZED) : 0;
+    return length != 0 && length < sizeof final ? std::string(final, length) : "<no final path for " + path + ">";
+}
+
+// The link's target below the workspace, whose own final path is given.
+std::string LinkTarget(const std::string& link, const std::string& workspaceFinal) {
+    const std::string final = FinalPath(link);
+    if (Fold(final) == Fold(workspaceFinal)) return "";
+    const std::string prefix = Fold(workspaceFinal + "\\");
+    return Fold(final).rfind(prefix, 0) == 0 ? final.substr(prefix.size()) : "<outside> " + final;
+}
+
+void Collect(const std::string& workspace, const std::string& workspaceFinal, const std::string& relative, Tree& tree) {
     vozora_test::ForEachEntry(workspace + relative, [&](const std::string& path, const WIN32_FIND_DATAA& entry) {
         const std::string child = relative.empty() ? entry.cFileName : relative.substr(1) + "\\" + entry.cFileName;
         const bool folder = vozora_test::IsFolderEntry(entry);
+        if (vozora_test::IsLinkEntry(entry)) {
+            tree[Fold(child)] = Node{child, folder, "", true, LinkTarget(path, workspaceFinal)};
+            return;
+        }
         const std::string content = folder                 ? ""
                                     : InDestination(child) ? vozora_test::ReadFileBytes(path)
                                                            : Stamp(entry);
         tree[Fold(child)] = Node{child, folder, content};
-        if (folder) Collect(workspace, "\\" + child, tree);
+        if (folder) Collect(workspace, workspaceFinal, "\\" + child, tree);
     });
 }
 
-// The workspace: the destination byte for byte, everything beside it by listing.
+// The workspace: the destination byte for byte, everything beside it by
+// listing, links by where they lead.
 Tree Snapshot(const std::string& workspace) {
     Tree tree;
-    Collect(workspace, "", tree);
+    Collect(workspace, FinalPath(workspace), "", tree);
     return tree;
 }
 
@@ -104,7 +129,10 @@ Tree Stamped(Tree expected, const Tree& listedBefore) {
 
 void Create(const vozora_test::TempDir& workspace, const std::vector<Node>& nodes) {
     for (const Node& node : nodes) {
-        if (node.folder) {
+        if (node.link) {
+            vozora_test::MakeDirectoryLink(workspace / node.path,
+                                           node.target.empty() ? workspace.path() : workspace / node.target);
+        } else if (node.folder) {
             workspace.MakeDirs(node.path);
         } else {
             workspace.WriteFile(node.path, node.content);
@@ -183,6 +211,7 @@ struct Figures {
     int held = 0;
     int blocked = 0;
     int vanished = 0;
+    int links = 0;
     int differences = 0;
     int entries = 0;
 
@@ -193,6 +222,7 @@ struct Figures {
         held += other.held;
         blocked += other.blocked;
         vanished += other.vanished;
+        links += other.links;
         differences += other.differences;
     }
 };
@@ -213,11 +243,18 @@ vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t s
     Create(workspace, sourceNodes);
     for (const Node& node : sourceNodes) {
         before[Fold(node.path)] = node;
-        if (node.folder) orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
+        if (node.folder && !node.link) orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
+        figures.links += node.link ? 1 : 0;
     }
     vozora_test::Plan plan = vozora_test::DrawPlan(random, before, orders);
     Create(workspace, plan.destination);
-    for (const Node& node : plan.destination) before[Fold(node.path)] = node;
+    // A link to the workspace walks it and what stands beside the destination.
+    for (const Node& node : plan.destination) {
+        before[Fold(node.path)] = node;
+        if (node.folder && !InDestination(node.path))
+            orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
+    }
+    orders[""] = vozora_test::ListingOrder(workspace.path());
     figures.entries += static_cast<int>(sourceNodes.size()) - 1;
     figures.extended += plan.call.extended ? 1 : 0;
     figures.held += static_cast<int>(plan.call.held.size());
@@ -345,13 +382,13 @@ TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
     std::printf(
         "tree-copy model: %d cases, seeds %llu to %llu and %zu regression seeds;"
         " %d CopyTreeEx, %d CopyTree;\n"
-        "                 source trees of %.1f files and folders on average;\n"
+        "                 source trees of %.1f files and folders on average, %d links to folders in them;\n"
         "                 faults: %d destination files held, %d folders blocked, %d source files vanished;\n"
         "                 %d differences\n\n",
         figures.cases, static_cast<unsigned long long>(first), static_cast<unsigned long long>(first + cases - 1),
         regressions, figures.extended, figures.cases - figures.extended,
-        figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0, figures.held, figures.blocked,
-        figures.vanished, figures.differences);
+        figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0, figures.links, figures.held,
+        figures.blocked, figures.vanished, figures.differences);
 }
 
 }  // namespace

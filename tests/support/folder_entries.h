@@ -25,6 +25,12 @@ inline bool IsFolderEntry(const WIN32_FIND_DATAA& entry) {
     return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// A link (to a folder, under Wine): listed as a folder, but what it leads
+// to is elsewhere.
+inline bool IsLinkEntry(const WIN32_FIND_DATAA& entry) {
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 }  // namespace vozora_test
 
 #endif  // VOZORA_TESTS_SUPPORT_FOLDER_ENTRIES_H

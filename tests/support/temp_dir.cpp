@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/directory_link.h"
 #include "tests/support/folder_entries.h"
 
 namespace vozora_test {
@@ -17,6 +18,26 @@ void MakeChain(const std::string& path) {
         if (path[i] == '\\') ::CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
     }
     ::CreateDirectoryA(path.c_str(), nullptr);
+}
+
+// Removes every link below path and, with `everything`, all the rest with
+// path itself. Links never lead the removal elsewhere.
+void Remove(const std::string& path, bool everything) {
+    ForEachEntry(path, [everything](const std::string& child, const WIN32_FIND_DATAA& entry) {
+        if (IsLinkEntry(entry)) {
+            RemoveDirectoryLink(child);
+        } else if (IsFolderEntry(entry)) {
+            Remove(child, everything);
+        } else if (everything) {
+            // Each call costs a round trip to the Wine server: only a read-only mark is taken off first.
+            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+                ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+            ::DeleteFileA(child.c_str());
+        }
+    });
+    if (!everything) return;
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::RemoveDirectoryA(path.c_str());
 }
 
 }  // namespace
@@ -40,7 +61,11 @@ TempDir::TempDir() {
     throw std::runtime_error(std::string("cannot create a test folder in ") + base);
 }
 
-TempDir::~TempDir() { RemoveTree(path_); }
+TempDir::~TempDir() {
+    // The links first: one whose target has gone is no longer listed as a link.
+    Remove(path_, false);
+    Remove(path_, true);
+}
 
 void TempDir::WriteFile(const std::string& relative, const std::string& bytes) const {
     const std::string full = *this / relative;
@@ -71,19 +96,6 @@ bool DirExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-void RemoveTree(const std::string& path) {
-    ForEachEntry(path, [](const std::string& child, const WIN32_FIND_DATAA& entry) {
-        if (IsFolderEntry(entry)) {
-            RemoveTree(child);
-        } else {
-            // Each call costs a round trip to the Wine server: only a read-only mark is taken off first.
-            if ((entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
-                ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-            ::DeleteFileA(child.c_str());
-        }
-    });
-    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ::RemoveDirectoryA(path.c_str());
-}
+void RemoveTree(const std::string& path) { Remove(path, true); }
 
 }  // namespace vozora_test

@@ -34,7 +34,8 @@ private:
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);
-// Removes a folder tree; read-only files included.
+// Removes a folder tree; read-only files included, links but not what they
+// lead to.
 void RemoveTree(const std::string& path);
 
 }  // namespace vozora_test

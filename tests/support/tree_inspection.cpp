@@ -17,7 +17,7 @@ void CollectTree(const std::string& folder, const std::string& prefix, std::vect
             return;
         }
         out.push_back(prefix + name + "\\");
-        CollectTree(path, prefix + name + "\\", out);
+        if (!IsLinkEntry(entry)) CollectTree(path, prefix + name + "\\", out);
     });
 }
 

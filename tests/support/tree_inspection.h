@@ -9,7 +9,8 @@
 namespace vozora_test {
 
 // Every file and folder below root, relative to it, folders ending in "\",
-// sorted; empty when root does not exist.
+// sorted; empty when root does not exist. A link to a folder is listed as a
+// folder and not entered.
 std::vector<std::string> TreeBelow(const std::string& root);
 
 // The bare names of folder's entries (no "." or "..") in the order the

@@ -1,0 +1,70 @@
+#include "tests/support/directory_link.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/windows_support.h"
+
+namespace vozora_test {
+
+namespace {
+
+// Wine's own export: the host path of a Windows path, in a block of the
+// process heap.
+using UnixFileName = char*(CDECL*)(const wchar_t*);
+
+std::string UnixPath(const std::string& path) {
+    static const auto convert = reinterpret_cast<UnixFileName>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (convert == nullptr) throw std::runtime_error("not running under Wine: no host side to make links on");
+    std::vector<wchar_t> wide(path.size() + 1);
+    if (::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size())) == 0)
+        throw std::runtime_error("cannot convert " + path);
+    const vozora::ScopedHeapBlock unix(convert(wide.data()));
+    if (!unix) throw std::runtime_error("no host path for " + path);
+    return static_cast<const char*>(unix.get());
+}
+
+// Runs a host program with its arguments and waits for its end, through
+// Wine's own export (a host program started by CreateProcessA runs on
+// detached, with no handle to wait on); true when it exits with 0.
+bool RunOnHost(std::vector<std::string> arguments) {
+    using Spawn = long(CDECL*)(char* const* argv, int wait);
+    static const auto spawn = reinterpret_cast<Spawn>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "__wine_unix_spawnvp")));
+    if (spawn == nullptr) throw std::runtime_error("not running under Wine: no host programs to run");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+    return spawn(argv.data(), 1) == 0;
+}
+
+}  // namespace
+
+void MakeDirectoryLink(const std::string& link, const std::string& target) {
+    // -T: an existing link at that name is an error, not a folder to link into.
+    if (!RunOnHost({"/bin/ln", "-s", "-T", "--", UnixPath(target), UnixPath(link)}))
+        throw std::runtime_error("cannot link " + link + " to " + target);
+    const DWORD attributes = ::GetFileAttributesA(link.c_str());
+    const DWORD wanted = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & wanted) != wanted)
+        throw std::runtime_error(link + " is not a link to a folder");
+}
+
+bool RemoveDirectoryLink(const std::string& link) { return RunOnHost({"/bin/rm", "-f", "--", UnixPath(link)}); }
+
+std::string HostDriveAlias(const std::string& path) {
+    // The host names C: through the prefix's dosdevices/c:, a name no
+    // Windows path may hold; the folder it leads to is the prefix's drive_c.
+    char prefix[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix);
+    if (length == 0 || length >= sizeof prefix || path.compare(0, 3, "C:\\") != 0)
+        throw std::runtime_error("no host drive alias for " + path);
+    std::string alias = std::string("Z:") + prefix + "/drive_c" + path.substr(2);
+    for (char& c : alias) {
+        if (c == '/') c = '\\';
+    }
+    return alias;
+}
+
+}  // namespace vozora_test
