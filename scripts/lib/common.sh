@@ -9,6 +9,10 @@ export WINEDEBUG=-all
 # No Mono or Gecko prompts when the prefix is first made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# Wine keeps a Windows file name as a Unix one in the locale's character
+# set: under the POSIX locale of a bare CI job no name with a letter beyond
+# ASCII can be made at all.
+export LC_ALL=C.UTF-8
 
 say() { printf '==> %s\n' "$*" >&2; }
 

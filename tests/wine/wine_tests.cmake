@@ -14,9 +14,11 @@ set(VOZORA_DISCOVERY_WINEPREFIX "${PROJECT_SOURCE_DIR}/build/wineprefix-discover
 
 # The environment of a Wine session in prefix. It has no display, even where
 # one is set: on a display every child started with a console of its own
-# shows a console window.
+# shows a console window. A UTF-8 locale, as scripts/lib/common.sh sets, so
+# that non-ASCII file names can be made under Wine.
 function(vozora_session_environment prefix out)
-  set(${out} "WINEPREFIX=${prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "DISPLAY=" PARENT_SCOPE)
+  set(${out} "WINEPREFIX=${prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "LC_ALL=C.UTF-8" "DISPLAY="
+      PARENT_SCOPE)
 endfunction()
 
 # A fixture that readies a prefix: its setup creates the prefix when missing
@@ -63,7 +65,8 @@ function(vozora_add_wine_test name)
     vozora_session_environment(${VOZORA_DISCOVERY_WINEPREFIX} environment)
     set(session FIXTURES_REQUIRED wine_discovery RESOURCE_LOCK discovery_session)
   elseif(ARG_SESSION STREQUAL "display")
-    set(environment "WINEPREFIX=${VOZORA_DISPLAY_WINEPREFIX}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
+    set(environment "WINEPREFIX=${VOZORA_DISPLAY_WINEPREFIX}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml="
+        "LC_ALL=C.UTF-8")
     set(session FIXTURES_REQUIRED wine_display)
   else()
     message(FATAL_ERROR "vozora_add_wine_test(${name}): no Wine session \"${ARG_SESSION}\"")
