@@ -23,6 +23,7 @@ set(VOZORA_vozora_PORTABLE_SOURCES
   src/files/criteria_list.cpp
   src/files/match_criteria.cpp
   src/files/parent_dir.cpp
+  src/files/root_texts.cpp
   src/locations/application_number.cpp
   src/locations/application_table.cpp
   src/process/command_line.cpp
@@ -37,6 +38,7 @@ set(VOZORA_vozora_WINDOWS_SOURCES
   src/files/create_dir.cpp
   src/files/file_object.cpp
   src/files/folder_location.cpp
+  src/files/walk_locations.cpp
   src/locations/install_directories.cpp
   src/locations/reference_files.cpp
   src/process/launch.cpp

@@ -8,6 +8,7 @@
 #include "src/common/text.h"
 #include "src/files/criteria_list.h"
 #include "src/files/folder_location.h"
+#include "src/files/walk_locations.h"
 #include "vozora.h"
 
 namespace {
@@ -55,8 +56,8 @@ struct Walk {
     const char* sourceRoot;
     std::size_t sourceRootLength;
     const char* destinationRoot;
-    // Where the destination root is or will be; null when unknown.
-    const char* destinationLocation;
+    vozora::WalkLocations* locations;
+    const vozora::Location* destinationLocation;
     const char* includeList;
     const char* excludeList;
     int recurse;
@@ -65,21 +66,19 @@ struct Walk {
 };
 
 // One folder of the walk's chain from the source root down to the folder
-// walked now; location null when unknown.
+// walked now.
 struct ChainLevel {
-    const char* location;
+    const vozora::Location* location;
     const ChainLevel* up;
 };
 
 // A folder that is the destination root, or one that the walk is already
 // inside (a link back to an ancestor), would have the walk read its own
 // copies or go round for ever.
-bool IsPassedOver(const Walk& walk, const char* location, const ChainLevel* chain) {
-    // Letter case as for LocationWithin.
-    if (walk.destinationLocation != nullptr && vozora::CompareAsciiNoCase(location, walk.destinationLocation) == 0)
-        return true;
+bool IsPassedOver(const Walk& walk, const vozora::Location& location, const ChainLevel* chain) {
+    if (walk.locations->Same(location, *walk.destinationLocation)) return true;
     for (; chain != nullptr; chain = chain->up) {
-        if (chain->location != nullptr && vozora::CompareAsciiNoCase(location, chain->location) == 0) return true;
+        if (walk.locations->Same(location, *chain->location)) return true;
     }
     return false;
 }
@@ -103,10 +102,11 @@ int WalkLevel(const Walk& walk, const char* currentDir, const ChainLevel* chain)
         if (!vozora::JoinPath(sourcePath, sizeof sourcePath, currentDir, "\\", entry.cFileName)) {
             result = 0;
         } else if (isFolder) {
-            char location[vozora::kLocationCapacity];
-            const bool located = vozora::FolderLocation(sourcePath, location);
-            if (located && IsPassedOver(walk, location, chain)) continue;
-            const ChainLevel level{located ? location : nullptr, chain};
+            vozora::Location location;
+            walk.locations->LocateSubfolder(*chain->location, sourcePath, entry.cFileName,
+                                            (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0, location);
+            if (IsPassedOver(walk, location, chain)) continue;
+            const ChainLevel level{&location, chain};
             result = WalkLevel(walk, sourcePath, &level);
         } else {
             result = CopyMirrored(sourcePath, walk.sourceRootLength, walk.destinationRoot, walk.failIfExists,
@@ -120,16 +120,14 @@ int WalkLevel(const Walk& walk, const char* currentDir, const ChainLevel* chain)
 }
 
 // Walks currentDir with the locations of the destination root and of
-// currentDir, each null when unknown.
+// currentDir, each unknown unless located.
 int StartWalk(const char* sourceRoot, const char* currentDir, const char* destinationRoot, const char* includeList,
-              const char* excludeList, int recurse, int failIfExists, int stopOnError, const char* destinationLocation,
-              const char* currentLocation) {
-    const Walk walk{sourceRoot,      std::strlen(sourceRoot),
-                    destinationRoot, destinationLocation,
-                    includeList,     excludeList,
-                    recurse,         failIfExists,
-                    stopOnError};
-    const ChainLevel top{currentLocation, nullptr};
+              const char* excludeList, int recurse, int failIfExists, int stopOnError,
+              vozora::WalkLocations& locations, const vozora::Location& currentLocation,
+              const vozora::Location& destinationLocation) {
+    const Walk walk{sourceRoot,  std::strlen(sourceRoot), destinationRoot, &locations, &destinationLocation,
+                    includeList, excludeList,             recurse,         failIfExists, stopOnError};
+    const ChainLevel top{&currentLocation, nullptr};
     return WalkLevel(walk, currentDir, &top);
 }
 
@@ -143,26 +141,28 @@ int CekFileLib::CopyTreeEx(const char* sourceRoot, const char* destinationRoot, 
     if (vozora::CompareNoCase(source, destination) == 0) return 0;
     TrimRoot(source);
     TrimRoot(destination);
-    char sourceLocation[vozora::kLocationCapacity];
-    char destinationLocation[vozora::kLocationCapacity];
-    const bool located = recurse && vozora::FolderLocation(source, sourceLocation) &&
-                         vozora::FolderLocation(destination, destinationLocation);
+    vozora::WalkLocations locations;
+    vozora::Location sourceLocation{};
+    vozora::Location destinationLocation{};
+    const bool located = recurse && locations.LocateRoots(source, destination, sourceLocation, destinationLocation);
     // A recursive walk would meet the copies it has just made; roots whose
     // locations cannot be told are refused too, as nothing would keep the
     // walk out of its own copies.
-    if (recurse && (!located || vozora::LocationWithin(destinationLocation, sourceLocation))) return 0;
+    if (recurse && (!located || vozora::LocationWithin(destinationLocation.text, sourceLocation.text))) return 0;
     return StartWalk(source, source, destination, includeList, excludeList, recurse, failIfExists, stopOnError,
-                     located ? destinationLocation : nullptr, located ? sourceLocation : nullptr);
+                     locations, sourceLocation, destinationLocation);
 }
 
 int CekFileLib::WalkFolder(const char* sourceRoot, const char* currentDir, const char* destinationRoot,
                            const char* includeList, const char* excludeList, int recurse, int failIfExists,
                            int stopOnError) {
     if (sourceRoot == nullptr || currentDir == nullptr || destinationRoot == nullptr) return 0;
-    char currentLocation[vozora::kLocationCapacity];
-    char destinationLocation[vozora::kLocationCapacity];
-    const bool located = recurse && vozora::FolderLocation(currentDir, currentLocation) &&
-                         vozora::FolderLocation(destinationRoot, destinationLocation);
+    vozora::WalkLocations locations;
+    vozora::Location currentLocation{};
+    vozora::Location destinationLocation{};
+    // It refuses nothing: roots that cannot be told only leave the walk
+    // unguarded.
+    if (recurse) locations.LocateRoots(currentDir, destinationRoot, currentLocation, destinationLocation);
     return StartWalk(sourceRoot, currentDir, destinationRoot, includeList, excludeList, recurse, failIfExists,
-                     stopOnError, located ? destinationLocation : nullptr, located ? currentLocation : nullptr);
+                     stopOnError, locations, currentLocation, destinationLocation);
 }

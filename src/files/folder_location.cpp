@@ -73,6 +73,14 @@ bool CutLastName(char* probe, std::size_t& tail) {
 
 }  // namespace
 
+bool CompletedPath(const char* path, char* completed) {
+    char absolute[kLocationCapacity];
+    if (!Absolute(path, absolute)) return false;
+    DropTrailingBackslash(absolute);
+    std::memcpy(completed, absolute, std::strlen(absolute) + 1);
+    return true;
+}
+
 bool FolderLocation(const char* path, char* location) {
     char absolute[kLocationCapacity];
     if (!Absolute(path, absolute)) return false;

@@ -12,6 +12,12 @@ namespace vozora {
 // file system puts before it.
 constexpr std::size_t kLocationCapacity = 512;
 
+// Writes into completed (kLocationCapacity bytes) the folder that a walk
+// lists as path, completed as the system completes it (current directory,
+// drive, "." and ".."), without a trailing backslash; false, completed
+// untouched, when it cannot be completed or does not fit.
+bool CompletedPath(const char* path, char* completed);
+
 // Writes into location (kLocationCapacity bytes) where the folder that a walk
 // lists as path (the folder whose entries are path\name) is or, once made,
 // will be, without a trailing backslash; false, location untouched, when the

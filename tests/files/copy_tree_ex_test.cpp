@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,61 @@ TEST(CopyTreeExLinks, FoldersAlreadyOnTheWalkAndTheDestinationArePassedOverAndOt
             << c.what;
         EXPECT_EQ(ReadFileBytes(tree.temp / "out\\x\\y\\d.txt"), "delta.\r\n") << c.what;
         EXPECT_EQ(TreeBelow(tree.temp / "src"), sourceBefore) << c.what;
+    }
+}
+
+// The system's short name of an existing path; throws when it has none of
+// its own, as then it would not tell the case apart.
+std::string ShortName(const std::string& path) {
+    char name[MAX_PATH];
+    const DWORD length = ::GetShortPathNameA(path.c_str(), name, sizeof name);
+    if (length == 0 || length >= sizeof name || std::string(name).find('~') == std::string::npos)
+        throw std::runtime_error("no short name for " + path);
+    return name;
+}
+
+TEST(CopyTreeExLinks, ALinkBackIsPassedOverHoweverTheRootsAreNamed) {
+    // A source with a long name, so that its short name differs.
+    const Tree copied = {"a.txt", "x\\", "x\\b.txt"};
+    const struct {
+        const char* link;
+        const char* target;  // below the temp folder; empty for the temp folder
+        Tree copied;
+    } links[] = {
+        {"source-folder\\x\\back", "source-folder", copied},
+        {"source-folder\\x\\up", "", With(copied, {"x\\up\\", "x\\up\\beside.txt"})},
+    };
+    using Naming = std::pair<std::string, std::string> (*)(const std::string&, const std::string&);
+    const struct {
+        const char* what;
+        Naming name;
+    } namings[] = {
+        {"as made", [](const std::string& s, const std::string& d) { return std::make_pair(s, d); }},
+        {"in other letter case",
+         [](const std::string& s, const std::string& d) {
+             std::string upper = s;
+             std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+             return std::make_pair(upper, d);
+         }},
+        {"both through another drive letter",
+         [](const std::string& s, const std::string& d) {
+             return std::make_pair(vozora_test::HostDriveAlias(s), vozora_test::HostDriveAlias(d));
+         }},
+        {"the source by its short name",
+         [](const std::string& s, const std::string& d) { return std::make_pair(ShortName(s), d); }},
+    };
+    for (const auto& link : links) {
+        for (const auto& naming : namings) {
+            TempDir temp;
+            temp.WriteFile("source-folder\\a.txt", "alpha");
+            temp.WriteFile("source-folder\\x\\b.txt", "bravo");
+            temp.WriteFile("beside.txt", "beside the source");
+            vozora_test::MakeDirectoryLink(temp / link.link, *link.target ? temp / link.target : temp.path());
+            const auto roots = naming.name(temp / "source-folder", temp / "out");
+            const std::string what = std::string(link.link) + ", roots " + naming.what + ": " + roots.first;
+            EXPECT_EQ(CopyAll(roots.first, roots.second), 1) << what;
+            EXPECT_EQ(TreeBelow(temp / "out"), link.copied) << what;
+        }
     }
 }
 
