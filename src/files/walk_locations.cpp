@@ -47,6 +47,13 @@ void SetLocation(Location& location, bool known, bool resolved) {
     location.resolved = resolved;
 }
 
+// The last name of a location, empty for a drive's or a share's root.
+const char* LastName(const char* location) {
+    const char* cut = std::strrchr(location, '\\');
+    if (cut == nullptr || (location[0] == '\\' && std::strchr(location + 2, '\\') == cut)) return "";
+    return cut + 1;
+}
+
 }  // namespace
 
 bool WalkLocations::LocateRoots(const char* source, const char* destination, Location& sourceLocation,
@@ -62,19 +69,23 @@ bool WalkLocations::LocateRoots(const char* source, const char* destination, Loc
         sharedLength_ = shared;
         SetLocation(sourceLocation, true, false);
         SetLocation(destinationLocation, true, false);
-        return true;
+    } else {
+        if (!FolderLocation(source, sourceLocation.text) || !FolderLocation(destination, destinationLocation.text))
+            return false;
+        SetLocation(sourceLocation, true, true);
+        SetLocation(destinationLocation, true, true);
     }
-    if (!FolderLocation(source, sourceLocation.text) || !FolderLocation(destination, destinationLocation.text))
-        return false;
-    SetLocation(sourceLocation, true, true);
-    SetLocation(destinationLocation, true, true);
+    const char* name = LastName(destinationLocation.text);
+    std::memcpy(destinationName_, name, std::strlen(name) + 1);
     return true;
 }
 
 void WalkLocations::LocateSubfolder(const Location& parent, const char* path, const char* name, bool isLink,
                                     Location& location) {
     // A plain subfolder lies below its parent under its listed name.
-    if (!isLink && parent.known && JoinPath(location.text, kLocationCapacity, parent.text, "\\", name)) {
+    const bool mayBeDestination = destinationName_[0] == '\0' || CompareAsciiNoCase(name, destinationName_) == 0;
+    if (!isLink && !mayBeDestination && parent.known &&
+        JoinPath(location.text, kLocationCapacity, parent.text, "\\", name)) {
         SetLocation(location, true, parent.resolved);
         return;
     }

@@ -1,8 +1,8 @@
 // Where the folders of one tree walk lie, told apart as cheaply as the roots
 // allow. Below a folder that both roots share, through plain folders only,
-// a path's text says where it leads; only links, and roots that take other
-// ways, need the file system's own resolution, and each costs opening a
-// folder. Free of <windows.h>.
+// a path's text says where it leads; only links, folders that may be the
+// destination and roots that take other ways need the file system's own
+// resolution, and each costs opening a folder. Free of <windows.h>.
 #ifndef VOZORA_FILES_WALK_LOCATIONS_H
 #define VOZORA_FILES_WALK_LOCATIONS_H
 
@@ -43,6 +43,11 @@ private:
     // location; false when it cannot be resolved.
     bool ResolveShared();
 
+    // The destination's own last name, empty for a root. A plain subfolder
+    // of that name may be the destination reached another way (under Wine,
+    // through a drive whose root is a plain folder), so it is looked up, and
+    // for a root every subfolder is.
+    char destinationName_[kLocationCapacity] = "";
     char shared_[kLocationCapacity] = "";
     std::size_t sharedLength_ = 0;
     char resolvedShared_[kLocationCapacity] = "";
