@@ -264,6 +264,16 @@ TEST(CopyTreeExLinks, ALinkBackIsPassedOverHoweverTheRootsAreNamed) {
     }
 }
 
+TEST(CopyTreeExLinks, ADestinationThroughADriveWhoseRootIsAPlainFolderIsPassedOver) {
+    LinkedTree tree;
+    tree.temp.WriteFile("src\\inner\\out\\keep.txt", "kept");
+    const vozora_test::MappedDrive drive(tree.temp / "src\\inner");
+    // The system names the destination by that drive, so it is not seen
+    // inside the source; where the walk meets it, it is passed over.
+    EXPECT_EQ(CopyAll(tree.temp / "src", drive.root() + "\\out"), 1) << drive.root();
+    EXPECT_EQ(TreeBelow(tree.temp / "src\\inner\\out"), With(kLinkedSource, {"keep.txt"})) << drive.root();
+}
+
 struct AliasCase {
     const char* what;
     std::string source;

@@ -67,4 +67,45 @@ std::string HostDriveAlias(const std::string& path) {
     return alias;
 }
 
+namespace {
+
+// The final path that the system gives for an existing folder; empty when it
+// gives none.
+std::string FinalPath(const std::string& folder) {
+    const vozora::ScopedFileHandle handle(::CreateFileA(folder.c_str(), 0,
+                                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    char path[MAX_PATH] = "";
+    if (!handle || ::GetFinalPathNameByHandleA(handle.get(), path, sizeof path, 0) >= sizeof path) return "";
+    return path;
+}
+
+}  // namespace
+
+MappedDrive::MappedDrive(const std::string& target) {
+    char prefix[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix);
+    if (length == 0 || length >= sizeof prefix) throw std::runtime_error("no WINEPREFIX to map a drive in");
+    const DWORD used = ::GetLogicalDrives();
+    char letter = 'A';
+    while (letter < 'C' && (used & (1u << (letter - 'A'))) != 0) ++letter;
+    if (letter == 'C') throw std::runtime_error("no free drive letter before C:");
+    root_ = std::string(1, letter) + ":";
+    hostLink_ = std::string(prefix) + "/dosdevices/" + static_cast<char>(letter - 'A' + 'a') + ":";
+    if (!RunOnHost({"/bin/ln", "-s", "-T", "--", UnixPath(target), hostLink_}))
+        throw std::runtime_error("cannot map " + root_ + " to " + target);
+    // A running program sees the drive only once Wine reads its drives anew.
+    const std::string named = "\\\\?\\" + root_ + "\\";
+    const DWORD start = ::GetTickCount();
+    while (FinalPath(target) != named) {
+        if (::GetTickCount() - start > 30000) {
+            RunOnHost({"/bin/rm", "-f", "--", hostLink_});
+            throw std::runtime_error(target + " is not named by " + root_ + " after 30 s");
+        }
+        ::Sleep(50);
+    }
+}
+
+MappedDrive::~MappedDrive() { RunOnHost({"/bin/rm", "-f", "--", hostLink_}); }
+
 }  // namespace vozora_test

@@ -21,6 +21,30 @@ bool RemoveDirectoryLink(const std::string& link);
 // prefix's folder that C: stands for; throws for other paths.
 std::string HostDriveAlias(const std::string& path);
 
+// A drive letter that Wine maps to a folder for as long as it lives, as
+// Wine maps each of its drives: by a link in the prefix's dosdevices, so
+// that the folder is also a plain folder of the drive that holds it. Wine
+// names a path by the first drive in letter order whose root holds it, so
+// the letter is taken before C:, and what lies below the folder is named by
+// it.
+class MappedDrive {
+public:
+    // Maps A: or B:, whichever is free, to the folder target and returns once
+    // the system names the folder by that drive; throws when neither letter
+    // is free or the system does not within 30 s.
+    explicit MappedDrive(const std::string& target);
+    ~MappedDrive();
+    MappedDrive(const MappedDrive&) = delete;
+    MappedDrive& operator=(const MappedDrive&) = delete;
+
+    // The drive's root, "A:" or "B:".
+    const std::string& root() const { return root_; }
+
+private:
+    std::string root_;
+    std::string hostLink_;
+};
+
 }  // namespace vozora_test
 
 #endif  // VOZORA_TESTS_SUPPORT_DIRECTORY_LINK_H
