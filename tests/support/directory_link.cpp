@@ -80,9 +80,21 @@ std::string FinalPath(const std::string& folder) {
     return path;
 }
 
+// Waits, bounded at 30 s, until the system names folder by root or, when
+// named is false, no longer does; false when it did not.
+bool AwaitNaming(const std::string& folder, const std::string& root, bool named) {
+    const std::string byRoot = "\\\\?\\" + root + "\\";
+    const DWORD start = ::GetTickCount();
+    while ((FinalPath(folder) == byRoot) != named) {
+        if (::GetTickCount() - start > 30000) return false;
+        ::Sleep(50);
+    }
+    return true;
+}
+
 }  // namespace
 
-MappedDrive::MappedDrive(const std::string& target) {
+MappedDrive::MappedDrive(const std::string& target) : target_(target) {
     char prefix[MAX_PATH];
     const DWORD length = ::GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix);
     if (length == 0 || length >= sizeof prefix) throw std::runtime_error("no WINEPREFIX to map a drive in");
@@ -95,17 +107,16 @@ MappedDrive::MappedDrive(const std::string& target) {
     if (!RunOnHost({"/bin/ln", "-s", "-T", "--", UnixPath(target), hostLink_}))
         throw std::runtime_error("cannot map " + root_ + " to " + target);
     // A running program sees the drive only once Wine reads its drives anew.
-    const std::string named = "\\\\?\\" + root_ + "\\";
-    const DWORD start = ::GetTickCount();
-    while (FinalPath(target) != named) {
-        if (::GetTickCount() - start > 30000) {
-            RunOnHost({"/bin/rm", "-f", "--", hostLink_});
-            throw std::runtime_error(target + " is not named by " + root_ + " after 30 s");
-        }
-        ::Sleep(50);
+    if (!AwaitNaming(target_, root_, true)) {
+        RunOnHost({"/bin/rm", "-f", "--", hostLink_});
+        AwaitNaming(target_, root_, false);
+        throw std::runtime_error(target + " is not named by " + root_ + " after 30 s");
     }
 }
 
-MappedDrive::~MappedDrive() { RunOnHost({"/bin/rm", "-f", "--", hostLink_}); }
+MappedDrive::~MappedDrive() {
+    RunOnHost({"/bin/rm", "-f", "--", hostLink_});
+    AwaitNaming(target_, root_, false);
+}
 
 }  // namespace vozora_test

@@ -33,6 +33,9 @@ public:
     // the system names the folder by that drive; throws when neither letter
     // is free or the system does not within 30 s.
     explicit MappedDrive(const std::string& target);
+    // Unmaps the drive and returns once the system no longer names the
+    // folder by it (bounded at 30 s): the drive would otherwise stay known
+    // to the program by the folder's identity, which a later folder may reuse.
     ~MappedDrive();
     MappedDrive(const MappedDrive&) = delete;
     MappedDrive& operator=(const MappedDrive&) = delete;
@@ -41,6 +44,7 @@ public:
     const std::string& root() const { return root_; }
 
 private:
+    std::string target_;
     std::string root_;
     std::string hostLink_;
 };
