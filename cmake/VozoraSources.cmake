@@ -70,6 +70,7 @@ set(VOZORA_MSVC_RUNTIME_SOURCES
 
 # The callers of the public API: vozora-probe and the demo's caller.
 set(VOZORA_PROBE_SOURCES
+  tools/probe/command_line.cpp
   tools/probe/commands_engineering.cpp
   tools/probe/commands_files.cpp
   tools/probe/commands_locations.cpp

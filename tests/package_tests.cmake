@@ -36,6 +36,8 @@ function(vozora_add_package_tests)
   add_test(NAME abi_version_resources
            COMMAND ${tests}/abi/check_version_resources.sh ${VOZORA_OBJDUMP} ${PROJECT_VERSION} ${ARG_MODULES})
   vozora_add_wine_test(probe_cli COMMAND ${tests}/tools/probe_cli_test.sh ${ARG_PROBE} ${PROJECT_VERSION})
+  # It clears and sets the installation settings of the tests' session.
+  set_tests_properties(probe_cli PROPERTIES RESOURCE_LOCK installation_settings)
   vozora_add_wine_test(consumer_package
                        COMMAND ${tests}/consumer/run_consumer_test.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME}
                                ${CMAKE_TOOLCHAIN_FILE} ${PROJECT_VERSION} ${caller_runtime})

@@ -25,7 +25,7 @@ const char* SideOf(const char* name) {
 
 }  // namespace
 
-int Stream(const Args& args) {
+int Stream(const Args& args, const Options&) {
     if (args.empty()) return UsageError("stream needs at least one name");
     int all = 1;
     for (const std::string& name : args) {
@@ -41,7 +41,7 @@ int Stream(const Args& args) {
     return all ? kSuccess : kFailure;
 }
 
-int Point(const Args& args) {
+int Point(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("point needs one text");
     CekPoint point(args[0].c_str());
     char text[36] = {};
@@ -51,7 +51,7 @@ int Point(const Args& args) {
     return kSuccess;
 }
 
-int Ref(const Args& args) {
+int Ref(const Args& args, const Options&) {
     unsigned long long kind = 0;
     if (args.size() != 2 || !ParseUnsigned(args[0], kind) || kind > 0x7FFFFFFF)
         return UsageError("ref needs a drawing kind (1 or 2) and a key");
@@ -63,16 +63,18 @@ int Ref(const Args& args) {
     std::printf("GetRefObject %s: %d", Quote(args[1]).c_str(), found);
     if (found == 1) std::printf(", %s", Quote(value).c_str());
     std::printf("\n");
+    ReportMissingSettings(kSystemCacheDir);
     return found == 1 ? kSuccess : kFailure;
 }
 
-int Comp(const Args& args) {
+int Comp(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("comp needs a component path or name");
     char file[512] = {}, object[512] = {};
     const int has_file = CekDrawingRef::GetRefCompFile(args[0].c_str(), file);
     const int has_object = CekDrawingRef::GetRefCompObjectName(args[0].c_str(), object);
     std::printf("definition file %s (%d)\nobject name     %s (%d)\n", Quote(file).c_str(), has_file,
                 Quote(object).c_str(), has_object);
+    ReportMissingSettings(kComponentsDir);
     return has_file && has_object ? kSuccess : kFailure;
 }
 

@@ -5,7 +5,7 @@
 
 namespace probe {
 
-int Match(const Args& args) {
+int Match(const Args& args, const Options&) {
     if (args.size() < 2) return UsageError("match needs a name and at least one pattern");
     int any = 0;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -17,7 +17,7 @@ int Match(const Args& args) {
     return any ? kSuccess : kFailure;
 }
 
-int Parent(const Args& args) {
+int Parent(const Args& args, const Options&) {
     if (args.empty() || args.size() > 2) return UsageError("parent needs a path and an optional capacity");
     unsigned long long capacity = 260;
     if (args.size() == 2 && (!ParseUnsigned(args[1], capacity) || capacity > 4096))
@@ -37,48 +37,38 @@ int Parent(const Args& args) {
     return kSuccess;
 }
 
-int MakeDir(const Args& args) {
+int MakeDir(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("mkdir needs one path");
     const int made = CekFileLib::CreateDir(args[0].c_str());
     std::printf("CreateDir %s: %d\n", Quote(args[0]).c_str(), made);
     return made ? kSuccess : kFailure;
 }
 
-int Copy(const Args& args) {
-    if (args.size() < 2) return UsageError("copy needs a source and a destination");
-    const char* include = nullptr;
-    const char* exclude = nullptr;
-    int recurse = 1, fail_if_exists = 0, stop_on_error = 0;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if ((option == "--include" || option == "--exclude") && i + 1 < args.size()) {
-            (option == "--include" ? include : exclude) = args[++i].c_str();
-        } else if (option == "--no-recurse") {
-            recurse = 0;
-        } else if (option == "--keep-existing") {
-            fail_if_exists = 1;
-        } else if (option == "--stop-on-error") {
-            stop_on_error = 1;
-        } else {
-            return UsageError("unknown or incomplete copy option \"" + option + "\"");
-        }
-    }
-    const int copied = CekFileLib::CopyTreeEx(args[0].c_str(), args[1].c_str(), include, exclude, recurse,
+int Copy(const Args& args, const Options& options) {
+    if (args.size() != 2) return UsageError("copy needs a source and a destination");
+    const auto include = options.find("--include");
+    const auto exclude = options.find("--exclude");
+    const int recurse = options.count("--no-recurse") ? 0 : 1;
+    const int fail_if_exists = options.count("--keep-existing") ? 1 : 0;
+    const int stop_on_error = options.count("--stop-on-error") ? 1 : 0;
+    const char* const include_list = include == options.end() ? nullptr : include->second.c_str();
+    const char* const exclude_list = exclude == options.end() ? nullptr : exclude->second.c_str();
+    const int copied = CekFileLib::CopyTreeEx(args[0].c_str(), args[1].c_str(), include_list, exclude_list, recurse,
                                               fail_if_exists, stop_on_error);
     std::printf("CopyTreeEx %s -> %s (include %s, exclude %s, recurse %d, keep existing %d, stop on error %d): %d\n",
-                Quote(args[0]).c_str(), Quote(args[1]).c_str(), include ? Quote(include).c_str() : "all",
-                exclude ? Quote(exclude).c_str() : "none", recurse, fail_if_exists, stop_on_error, copied);
+                Quote(args[0]).c_str(), Quote(args[1]).c_str(), include_list ? Quote(include_list).c_str() : "all",
+                exclude_list ? Quote(exclude_list).c_str() : "none", recurse, fail_if_exists, stop_on_error, copied);
     return copied ? kSuccess : kFailure;
 }
 
-int CopySimple(const Args& args) {
+int CopySimple(const Args& args, const Options&) {
     if (args.size() != 2) return UsageError("copy-simple needs a source and a destination");
     const int copied = CekFileLib::CopyTree(args[0].c_str(), args[1].c_str());
     std::printf("CopyTree %s -> %s: %d\n", Quote(args[0]).c_str(), Quote(args[1]).c_str(), copied);
     return copied ? kSuccess : kFailure;
 }
 
-int File(const Args& args) {
+int File(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("file needs one path");
     CekFile file(args[0].c_str());
     const int exists = file.Exists();

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "tools/probe/probe.h"
 #include "vozora.h"
@@ -23,7 +24,36 @@ void PrintRow(const char* getter, int result, const char* text) {
 
 }  // namespace
 
-int Dirs(const Args& args) {
+void ReportMissingSettings(unsigned settings) {
+    // A setting without a value is one whose getter fails or gives the empty text.
+    struct Check {
+        Setting setting;
+        const char* name;
+        int (*get)(char*);
+    } const checks[] = {
+        {kSystemCacheDir, "SystemCacheDir", CekAppFiles::GetSystemDir},
+        {kSourceDir, "SourceDir", CekAppFiles::GetDVADir},
+        {kTemplatesDir, "TemplatesDir", CekAppFiles::GetTemplatesDir},
+        {kWorkingDir, "WorkingDir", CekAppFiles::GetProjectBaseDir},
+        {kComponentsDir, "ComponentsDir", CekAppFiles::GetCompdefDir},
+    };
+    std::string missing;
+    for (const Check& check : checks) {
+        char value[512] = {};
+        if ((settings & check.setting) && (!check.get(value) || value[0] == '\0'))
+            missing += (missing.empty() ? "" : ", ") + std::string(check.name);
+    }
+    if (missing.empty()) return;
+    // After the answers, also where both streams go to one place.
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "vozora-probe: installation settings missing: %s (looked for in "
+                 "HKEY_CURRENT_USER\\Software\\Vozora\\Installation, then "
+                 "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vozora\\Installation)\n",
+                 missing.c_str());
+}
+
+int Dirs(const Args& args, const Options&) {
     if (!args.empty()) return UsageError("dirs takes no arguments");
     struct Getter {
         const char* name;
@@ -67,10 +97,11 @@ int Dirs(const Args& args) {
         std::printf("%-26s %d  %s, object %s\n", name.c_str(), result, Quote(file).c_str(), Quote(object).c_str());
         all &= result;
     }
+    ReportMissingSettings(kEverySetting);
     return all ? kSuccess : kFailure;
 }
 
-int App(const Args& args) {
+int App(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("app needs one name");
     int number = -1;
     const int found = CekAppFiles::GetAppNumber(args[0].c_str(), number);
@@ -78,7 +109,7 @@ int App(const Args& args) {
     return found ? kSuccess : kFailure;
 }
 
-int Apps(const Args& args) {
+int Apps(const Args& args, const Options&) {
     if (!args.empty()) return UsageError("apps takes no arguments");
     bool all = true;
     int published = 0;

@@ -5,7 +5,7 @@
 
 namespace probe {
 
-int Ps(const Args& args) {
+int Ps(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("ps needs the full path of an executable");
     const unsigned long id = CekAppUtils::FindProcessId(args[0].c_str());
     const unsigned long count = CekAppUtils::GetNumberOfInstanceRunning(args[0].c_str());
@@ -13,7 +13,7 @@ int Ps(const Args& args) {
     return id != 0 ? kSuccess : kFailure;
 }
 
-int Path(const Args& args) {
+int Path(const Args& args, const Options&) {
     unsigned long long id = 0;
     if (args.size() != 1 || !ParseUnsigned(args[0], id) || id > 0xFFFFFFFFull)
         return UsageError("path needs one process id");
@@ -26,15 +26,13 @@ int Path(const Args& args) {
     return found ? kSuccess : kFailure;
 }
 
-int Launch(const Args& args) {
-    std::size_t first = 0;
-    const bool wait = !args.empty() && args[0] == "--wait";
-    if (wait) first = 1;
-    if (args.size() <= first) return UsageError("launch needs a program");
-    const std::string& program = args[first];
+int Launch(const Args& args, const Options& options) {
+    if (args.empty()) return UsageError("launch needs a program");
+    const bool wait = options.count("--wait") != 0;
+    const std::string& program = args[0];
     // The remaining arguments form the argument text, joined by blanks.
     std::string arguments;
-    for (std::size_t i = first + 1; i < args.size(); ++i) arguments += (i > first + 1 ? " " : "") + args[i];
+    for (std::size_t i = 1; i < args.size(); ++i) arguments += (i > 1 ? " " : "") + args[i];
     if (wait) {
         const int started = CekAppUtils::LaunchProcessWait(program.c_str(), arguments.c_str());
         std::printf("LaunchProcessWait %s %s: %s\n", Quote(program).c_str(), Quote(arguments).c_str(),

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "tools/probe/probe.h"
 #include "vozora.h"
@@ -9,46 +8,40 @@ namespace probe {
 
 namespace {
 
-const char kUsageText[] =
-    "usage: vozora-probe COMMAND [ARGUMENTS]\n"
-    "  dirs                          installation directories and reference files\n"
-    "  app NAME | apps               one application's number | the numbered table\n"
-    "  match NAME PATTERN...         does NAME match any of the patterns\n"
-    "  parent PATH [CAPACITY]        parent path (capacity defaults to 260)\n"
-    "  mkdir PATH                    create a directory chain\n"
-    "  copy SRC DST [--include LIST] [--exclude LIST] [--no-recurse]\n"
-    "                [--keep-existing] [--stop-on-error]\n"
-    "                                copy a tree filtered by pattern lists\n"
-    "  copy-simple SRC DST           copy files and one level of subfolders\n"
-    "  file PATH                     exists, length and last character\n"
-    "  ps EXE                        first process id and instance count of EXE\n"
-    "  path PID                      executable path of a process\n"
-    "  launch [--wait] EXE [ARGS]    start a program, optionally waiting for its end\n"
-    "  stream NAME...                inlet or outlet, and side, of stream names\n"
-    "  point TEXT                    parse a point \"x,y,z\" and write it back\n"
-    "  ref KIND KEY                  reference object KEY of drawing KIND (1 or 2)\n"
-    "  comp PATH                     component definition file and object name\n"
-    "  --help | --version\n"
-    "Exit status: 0 the library reported success, 1 it reported failure, 2 usage error.\n";
-
-struct Command {
-    const char* name;
-    int (*run)(const Args&);
-};
-
-const Command kCommands[] = {
-    {"dirs", Dirs},     {"app", App},       {"apps", Apps}, {"match", Match},
-    {"parent", Parent}, {"mkdir", MakeDir}, {"copy", Copy}, {"copy-simple", CopySimple},
-    {"file", File},     {"ps", Ps},         {"path", Path}, {"launch", Launch},
-    {"stream", Stream}, {"point", Point},   {"ref", Ref},   {"comp", Comp},
+const std::vector<Command> kCommands = {
+    {"dirs", "", "installation directories and reference files", {}, false, Dirs},
+    {"app", "NAME", "one application's number", {}, false, App},
+    {"apps", "", "the numbered table of applications", {}, false, Apps},
+    {"match", "NAME PATTERN...", "does NAME match any of the patterns", {}, false, Match},
+    {"parent", "PATH [CAPACITY]", "parent path (capacity defaults to 260)", {}, false, Parent},
+    {"mkdir", "PATH", "create a directory chain", {}, false, MakeDir},
+    {"copy",
+     "SRC DST",
+     "copy a tree filtered by pattern lists",
+     {{"--include", "LIST", "only files matching a pattern of LIST (\";\" or \",\" between patterns)"},
+      {"--exclude", "LIST", "none of the files matching a pattern of LIST"},
+      {"--no-recurse", nullptr, "the files of SRC itself, no subfolders"},
+      {"--keep-existing", nullptr, "leave files that exist at the destination as they are"},
+      {"--stop-on-error", nullptr, "stop at the first copy that fails"}},
+     false,
+     Copy},
+    {"copy-simple", "SRC DST", "copy files and one level of subfolders", {}, false, CopySimple},
+    {"file", "PATH", "exists, length and last character", {}, false, File},
+    {"ps", "EXE", "first process id and instance count of EXE", {}, false, Ps},
+    {"path", "PID", "executable path of a process", {}, false, Path},
+    {"launch",
+     "EXE [ARGUMENT]...",
+     "start a program, optionally waiting for its end",
+     {{"--wait", nullptr, "wait until the program has ended"}},
+     true,
+     Launch},
+    {"stream", "NAME...", "inlet or outlet, and side, of stream names", {}, false, Stream},
+    {"point", "TEXT", "parse a point \"x,y,z\" and write it back", {}, false, Point},
+    {"ref", "KIND KEY", "reference object KEY of drawing KIND (1 or 2)", {}, false, Ref},
+    {"comp", "PATH", "component definition file and object name", {}, false, Comp},
 };
 
 }  // namespace
-
-int UsageError(const std::string& reason) {
-    std::fprintf(stderr, "vozora-probe: %s\n%s", reason.c_str(), kUsageText);
-    return kUsage;
-}
 
 std::string EscapeChar(char c) {
     switch (c) {
@@ -67,7 +60,7 @@ std::string EscapeChar(char c) {
     }
     const unsigned char byte = static_cast<unsigned char>(c);
     char text[8];
-    if (byte >= 0x20 && byte < 0x7F)
+    if (byte >= 0x20 && byte != 0x7F)
         std::snprintf(text, sizeof text, "'%c'", c);
     else
         std::snprintf(text, sizeof text, "'\\x%02x'", byte);
@@ -78,7 +71,9 @@ std::string Quote(const std::string& text) {
     std::string quoted = "\"";
     for (char c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '"') {
+        // The library's texts are in the ANSI code page: letters beyond ASCII
+        // go out as the bytes it gave, only control characters are escaped.
+        if (byte >= 0x20 && byte != 0x7F) {
             quoted += c;
         } else {
             const std::string escaped = EscapeChar(c);
@@ -101,16 +96,17 @@ int main(int argc, char** argv) {
     if (argc < 2) return probe::UsageError("no command given");
     const std::string command = argv[1];
     if (command == "--help" || command == "-h") {
-        std::fputs(probe::kUsageText, stdout);
+        probe::PrintUsage(probe::kCommands);
         return probe::kSuccess;
     }
     if (command == "--version") {
         std::printf("vozora-probe %s\n", VOZORA_VERSION);
         return probe::kSuccess;
     }
-    const probe::Args args(argv + 2, argv + argc);
+    const std::vector<std::string> words(argv + 2, argv + argc);
     for (const probe::Command& entry : probe::kCommands) {
-        if (command == entry.name) return entry.run(args);
+        if (command == entry.name) return probe::RunCommand(entry, words);
     }
-    return probe::UsageError("unknown command \"" + command + "\"");
+    return probe::UsageError(std::string(command[0] == '-' ? "unknown option " : "unknown command ") +
+                             probe::Quote(command));
 }

@@ -2,6 +2,7 @@
 #ifndef VOZORA_PROBE_H
 #define VOZORA_PROBE_H
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,33 +11,75 @@ namespace probe {
 // Exit codes: the library reported success, failure, or the call was wrong.
 enum Exit { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
+// A command's operands, in order.
 using Args = std::vector<std::string>;
+// The options a command was given, by name ("--include"), with their values
+// (empty for a flag); the last of a repeated option counts.
+using Options = std::map<std::string, std::string>;
 
-// Prints a one-line reason and the usage; returns kUsage.
+// An option a command accepts.
+struct OptionSpec {
+    const char* name;   // "--include"
+    const char* value;  // what its value is, "LIST"; nullptr for a flag
+    const char* help;
+};
+
+// A command: its name, its operands as the usage shows them, what it does,
+// its options, and whether the words after its first operand are a started
+// program's own command line (taken as they are, options and "--" too).
+struct Command {
+    const char* name;
+    const char* operands;
+    const char* summary;
+    std::vector<OptionSpec> options;
+    bool program_line;
+    int (*run)(const Args& args, const Options& options);
+};
+
+// Prints a one-line reason and where to find the usage; returns kUsage.
 int UsageError(const std::string& reason);
-// A printable form of any byte: 'c', '\n', '\x1a'.
+// Prints the usage of every command to standard output.
+void PrintUsage(const std::vector<Command>& commands);
+// Parses a command's words (those after its name) and runs it, or prints its
+// usage for --help; a usage error gives kUsage.
+int RunCommand(const Command& command, const std::vector<std::string>& words);
+
+// A printable form of any byte: 'c', '\n', '\x1a'; bytes beyond ASCII as they are.
 std::string EscapeChar(char c);
-// Quoted text with non-printable bytes escaped.
+// Quoted text with control characters escaped; every other byte as it is.
 std::string Quote(const std::string& text);
 // Parses a whole decimal (or 0x hexadecimal) unsigned number.
 bool ParseUnsigned(const std::string& text, unsigned long long& value);
 
-int Dirs(const Args& args);
-int App(const Args& args);
-int Apps(const Args& args);
-int Match(const Args& args);
-int Parent(const Args& args);
-int MakeDir(const Args& args);
-int Copy(const Args& args);
-int CopySimple(const Args& args);
-int File(const Args& args);
-int Ps(const Args& args);
-int Path(const Args& args);
-int Launch(const Args& args);
-int Stream(const Args& args);
-int Point(const Args& args);
-int Ref(const Args& args);
-int Comp(const Args& args);
+// The installation settings, as bits, that an answer comes from.
+enum Setting : unsigned {
+    kSystemCacheDir = 1u,
+    kSourceDir = 2u,
+    kTemplatesDir = 4u,
+    kWorkingDir = 8u,
+    kComponentsDir = 16u,
+    kEverySetting = 31u,
+};
+// Says on standard error which of settings have no value and where they are
+// looked for; silent when all have one.
+void ReportMissingSettings(unsigned settings);
+
+int Dirs(const Args& args, const Options& options);
+int App(const Args& args, const Options& options);
+int Apps(const Args& args, const Options& options);
+int Match(const Args& args, const Options& options);
+int Parent(const Args& args, const Options& options);
+int MakeDir(const Args& args, const Options& options);
+int Copy(const Args& args, const Options& options);
+int CopySimple(const Args& args, const Options& options);
+int File(const Args& args, const Options& options);
+int Ps(const Args& args, const Options& options);
+int Path(const Args& args, const Options& options);
+int Launch(const Args& args, const Options& options);
+int Stream(const Args& args, const Options& options);
+int Point(const Args& args, const Options& options);
+int Ref(const Args& args, const Options& options);
+int Comp(const Args& args, const Options& options);
 
 }  // namespace probe
 
