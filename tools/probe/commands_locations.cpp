@@ -44,7 +44,7 @@ void ReportMissingSettings(unsigned settings) {
             missing += (missing.empty() ? "" : ", ") + std::string(check.name);
     }
     if (missing.empty()) return;
-    // After the answers, also where both streams go to one place.
+    // Flushed first: where both streams go to one place, the line follows the answers.
     std::fflush(stdout);
     std::fprintf(stderr,
                  "vozora-probe: installation settings missing: %s (looked for in "
