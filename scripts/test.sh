@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Windows DLLs of both flavours (MinGW, and
 # the Microsoft C++ ABI) under Wine, the portable core natively under
-# sanitizers, and each fuzzer for a bounded time.
+# sanitizers, and each fuzzer for a bounded time; and checks that the
+# project's C++ is formatted.
 # Usage: scripts/test.sh [--fuzz-seconds N] [-R REGEX]
 #   --fuzz-seconds N  fuzz each target for N seconds (default 30; 0 skips fuzzing)
 #   -R REGEX          run only the tests whose CTest name matches, in every build
@@ -48,6 +49,28 @@ run_tests() {
   ctest --preset "${preset}" "${filter[@]}"
 }
 
+# Succeeds when every C++ file of the project is as clang-format makes it
+# (.clang-format); otherwise names each file that differs, with the count of
+# places, and the command that formats them. The runtime's C++ headers have
+# no extension.
+check_format() {
+  local files=() output differing
+  mapfile -d '' files < <(find include platform src suite runtime tools examples tests bench fuzz -type f \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' -o -path 'runtime/msvc/include/*' \) -print0 | sort -z)
+  if output="$(clang-format-14 --dry-run --Werror "${files[@]}" 2>&1)"; then
+    printf '%s files formatted as .clang-format says\n' "${#files[@]}"
+    return 0
+  fi
+  differing="$(sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*clang-format-violations.*/\1/p' <<<"${output}" | uniq -c)"
+  if [[ -z "${differing}" ]]; then
+    printf '%s\n' "${output}"
+    return 1
+  fi
+  printf 'not formatted (places per file):\n%s\n' "${differing}"
+  printf 'format them with: clang-format-14 -i%s\n' "$(awk '{printf " %s", $2}' <<<"${differing}")"
+  return 1
+}
+
 # The figures that a tree's reliability and model tests printed, if they ran.
 test_figures() {
   local log="$1/Testing/Temporary/LastTest.log" figures='^\(stress\|measures\|leaks\|buffer guards\|tree-copy model\):'
@@ -77,6 +100,8 @@ printf '%s traps in all Windows builds\n' "${traps}"
 test_figures build/windows-checked "checked flavour"
 say "portable core, native, with sanitizers"
 run_tests host || status=1
+say "formatting of the project's C++ (clang-format-14)"
+check_format || status=1
 if ((fuzz_seconds > 0)); then
   say "fuzzing, ${fuzz_seconds}s per target"
   vozora_fuzz "${fuzz_seconds}" || status=1

@@ -30,6 +30,8 @@ VOZORA_REQUIRED=(
   "/usr/src/googletest/CMakeLists.txt:googletest"
   "clang++:clang"
   "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-14-dev"
+  # The formatting check of scripts/test.sh.
+  "clang-format-14:clang-format-14"
   # The Microsoft-ABI flavour: compiler, linker, archiver, resource compiler,
   # demangler, Wine's Windows and C runtime headers and import libraries, and
   # the import library maker for its GNU names.
