@@ -31,9 +31,8 @@ vozora_build windows -DVOZORA_WERROR=ON
 vozora_build windows-msvc -DVOZORA_WERROR=ON
 vozora_build windows-checked -DVOZORA_WERROR=ON
 vozora_build host -DVOZORA_WERROR=ON
-# The tests' own Wine session has no display; the foreground tests' has.
-unset DISPLAY
-vozora_start_wine
+# The foreground tests' Wine session has a display; each tree's fixtures
+# start and stop its sessions.
 vozora_start_display
 vozora_at_exit vozora_stop_test_sessions
 

@@ -123,10 +123,11 @@ vozora_start_display() {
   export DISPLAY=":$(tr -d '[:space:]' <"${reported}")"
 }
 
-# An interrupted ctest leaves the Wine sessions of its fixtures running.
+# An interrupted ctest leaves the Wine sessions of its fixtures running; each
+# build tree has its prefixes inside it (tests/wine/wine_tests.cmake).
 vozora_stop_test_sessions() {
   local prefix
-  for prefix in "${VOZORA_ROOT}"/build/wineprefix-* "${VOZORA_ROOT}"/build/windows-checked/wineprefix*; do
+  for prefix in "${VOZORA_ROOT}"/build/*/wineprefix*; do
     [[ -d "${prefix}" ]] || continue
     WINEPREFIX="${prefix}" wineserver -k >/dev/null 2>&1 || true
   done
