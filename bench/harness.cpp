@@ -35,7 +35,9 @@ public:
         while (std::next_permutation(order.begin(), order.end()));
     }
 
-    const std::vector<std::size_t>& Of(int run) const { return orders_[static_cast<std::size_t>(run) % orders_.size()]; }
+    const std::vector<std::size_t>& Of(int run) const {
+        return orders_[static_cast<std::size_t>(run) % orders_.size()];
+    }
 
     // Stops the program unless runs rounds are whole sets of orders.
     void RequireWholeSets(const std::string& caseName, int runs) const {

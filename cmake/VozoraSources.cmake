@@ -106,25 +106,22 @@ set(VOZORA_FUZZ_SOURCES
 
 include(${CMAKE_CURRENT_LIST_DIR}/../tests/test_folders.cmake)
 
-# The tests of the portable core that the native build runs too, under the
-# sanitizers: among them every test named after a portable unit
-# (tests/<subsystem>/<unit>_test.cpp or <unit>_<aspect>_test.cpp for
-# src/<subsystem>/<unit>.cpp, tests/suite/<stand-in>_<unit>_test.cpp for a
-# stand-in's). Each is in its folder's list as well.
-set(VOZORA_PORTABLE_TESTS
-  tests/common/copies_test.cpp
-  tests/common/number_conversion_test.cpp
-  tests/common/string_trim_test.cpp
-  tests/common/string_trim_tokens_test.cpp
-  tests/engineering/point_test.cpp
-  tests/engineering/slot_list_update_test.cpp
-  tests/engineering/stream_classification_test.cpp
-  tests/files/match_criteria_test.cpp
-  tests/files/parent_dir_test.cpp
-  tests/locations/application_number_test.cpp
-  tests/process/command_line_test.cpp
-  tests/suite/varedev_name_list_test.cpp
-  tests/suite/varedev_text_lists_test.cpp
+# The portable units that no test of their own name covers, each beside the
+# test that reaches it through the units calling it. A test named after a
+# portable unit (tests/<subsystem>/<unit>_test.cpp or <unit>_<aspect>_test.cpp
+# for src/<subsystem>/<unit>.cpp, tests/suite/<stand-in>_<unit>_test.cpp for a
+# stand-in's) needs no entry; every other portable unit needs one.
+set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
+  src/common/library_assignments.cpp    tests/common/library_frame_test.cpp
+  src/common/path_join.cpp              tests/locations/reference_files_test.cpp
+  src/common/text.cpp                   tests/files/match_criteria_test.cpp
+  src/engineering/file_name_part.cpp    tests/engineering/drawing_reference_test.cpp
+  src/engineering/point_text.cpp        tests/engineering/point_test.cpp
+  src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
+  src/files/criteria_list.cpp           tests/files/copy_tree_ex_test.cpp
+  src/files/root_texts.cpp              tests/files/copy_tree_ex_test.cpp
+  src/locations/application_table.cpp   tests/locations/application_number_test.cpp
+  suite/zavo32/strings.cpp              tests/suite/zavo32_test.cpp
 )
 
 # Every list of this file with a file of its own, for the check.
@@ -140,6 +137,49 @@ set(VOZORA_PORTABLE_SOURCES)
 foreach(module IN LISTS VOZORA_MODULES)
   list(APPEND VOZORA_PORTABLE_SOURCES ${VOZORA_${module}_PORTABLE_SOURCES})
 endforeach()
+
+# Sets out to the tests of VOZORA_TEST_FOLDERS named after portable unit,
+# expected to the name its test would have ("" where the naming rule above
+# has none) and folder to that test's folder.
+function(vozora_unit_tests unit out expected folder)
+  if(unit MATCHES "^src/([^/]+)/([^/]+)\\.cpp$")
+    set(test_folder ${CMAKE_MATCH_1})
+    set(test_name "tests/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+  elseif(unit MATCHES "^suite/([^/]+)/([^/]+)\\.cpp$")
+    set(test_folder suite)
+    set(test_name "tests/suite/${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
+  else()
+    set(${out} "" PARENT_SCOPE)
+    set(${expected} "" PARENT_SCOPE)
+    return()
+  endif()
+  set(tests)
+  foreach(listed_folder IN LISTS VOZORA_TEST_FOLDERS)
+    foreach(file IN LISTS VOZORA_${listed_folder}_TEST_SOURCES)
+      if(file STREQUAL "${test_name}_test.cpp" OR file MATCHES "^${test_name}_.+_test\\.cpp$")
+        list(APPEND tests ${file})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${tests}" PARENT_SCOPE)
+  set(${expected} "${test_name}_test.cpp" PARENT_SCOPE)
+  set(${folder} ${test_folder} PARENT_SCOPE)
+endfunction()
+
+# The tests of the portable core that the native build runs too, under the
+# sanitizers: every test named after a portable unit. The Windows build runs
+# them in their folders' programs.
+function(vozora_derive_portable_tests)
+  set(all)
+  foreach(unit IN LISTS VOZORA_PORTABLE_SOURCES)
+    vozora_unit_tests(${unit} tests expected folder)
+    list(APPEND all ${tests})
+  endforeach()
+  list(REMOVE_DUPLICATES all)
+  set(VOZORA_PORTABLE_TESTS ${all} PARENT_SCOPE)
+endfunction()
+
+vozora_derive_portable_tests()
 
 # Sets out_var to the absolute paths of the files in the lists named after it.
 function(vozora_sources out_var)
@@ -203,8 +243,9 @@ endfunction()
 
 # Configuring fails when a source file is in no list (it would silently drop
 # out of a build) or in more than one (it would be built twice), when a
-# listed file does not exist, or when a test of a portable unit is missing
-# from the native tests.
+# listed file does not exist, or when a portable unit has neither a test of
+# its own name nor an entry of VOZORA_UNITS_TESTED_THROUGH_OTHERS (or an entry
+# is out of date).
 function(vozora_check_source_lists)
   set(seen)
   set(problems)
@@ -237,27 +278,41 @@ function(vozora_check_source_lists)
   foreach(folder IN LISTS VOZORA_TEST_FOLDERS)
     list(APPEND all_tests ${VOZORA_${folder}_TEST_SOURCES})
   endforeach()
-  foreach(file IN LISTS VOZORA_PORTABLE_TESTS)
-    if(NOT file IN_LIST all_tests)
-      list(APPEND problems "${file} is in VOZORA_PORTABLE_TESTS but in no list of a folder of VOZORA_TEST_FOLDERS \
-(tests/test_folders.cmake)")
+  set(where_through "VOZORA_UNITS_TESTED_THROUGH_OTHERS in cmake/VozoraSources.cmake")
+  set(entries ${VOZORA_UNITS_TESTED_THROUGH_OTHERS})
+  list(LENGTH entries count)
+  math(EXPR odd "${count} % 2")
+  if(odd)
+    list(APPEND problems "${where_through} holds pairs of a unit and the test that reaches it: one is incomplete")
+    list(POP_BACK entries)
+  endif()
+  set(units_through)
+  while(entries)
+    list(POP_FRONT entries unit test)
+    list(APPEND units_through ${unit})
+    vozora_unit_tests(${unit} tests expected folder)
+    if(NOT unit IN_LIST VOZORA_PORTABLE_SOURCES)
+      list(APPEND problems "${unit} is in ${where_through} but is no portable unit of a module: remove its entry")
+    elseif(tests)
+      list(JOIN tests ", " named)
+      list(APPEND problems "${unit} has a test of its own name (${named}): remove its entry from ${where_through}")
     endif()
-  endforeach()
+    if(NOT test IN_LIST all_tests)
+      list(APPEND problems "${test}, the test that reaches ${unit} in ${where_through}, is in no list of a folder \
+of VOZORA_TEST_FOLDERS (tests/test_folders.cmake)")
+    endif()
+  endwhile()
   foreach(unit IN LISTS VOZORA_PORTABLE_SOURCES)
-    if(unit MATCHES "^src/([^/]+)/([^/]+)\\.cpp$")
-      set(test_name "tests/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
-    elseif(unit MATCHES "^suite/([^/]+)/([^/]+)\\.cpp$")
-      set(test_name "tests/suite/${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
-    else()
-      continue()
-    endif()
-    foreach(file IN LISTS all_tests)
-      if((file STREQUAL "${test_name}_test.cpp" OR file MATCHES "^${test_name}_.*_test\\.cpp$")
-         AND NOT file IN_LIST VOZORA_PORTABLE_TESTS)
-        list(APPEND problems "${file} tests the portable ${unit}: add it to VOZORA_PORTABLE_TESTS in \
-cmake/VozoraSources.cmake, so that the native build runs it under the sanitizers")
+    vozora_unit_tests(${unit} tests expected folder)
+    if(NOT tests AND NOT unit IN_LIST units_through)
+      if(expected)
+        set(own "add its test ${expected} to VOZORA_${folder}_TEST_SOURCES in tests/test_folders.cmake, or, ")
+      else()
+        set(own "its path has no test name (see CONTRIBUTING.md); ")
       endif()
-    endforeach()
+      list(APPEND problems "${unit} is a portable unit without a test: ${own}where tests of other units reach \
+it, add the unit and the test that does to ${where_through}")
+    endif()
   endforeach()
 
   if(problems)
@@ -325,3 +380,60 @@ function(vozora_check_readme_test_folders)
 endfunction()
 
 vozora_check_readme_test_folders()
+
+# Configuring fails when CONTRIBUTING.md's table of build trees (under "## Build
+# trees") leaves out a configure preset of CMakePresets.json or names one that
+# is not there. Its presets are the names in backquotes of the table's third
+# column; one with a "/" is the folder of a tree that has no preset.
+function(vozora_check_contributing_build_trees)
+  file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json json)
+  string(JSON count LENGTH "${json}" configurePresets)
+  math(EXPR last "${count} - 1")
+  set(presets)
+  foreach(index RANGE ${last})
+    string(JSON name GET "${json}" configurePresets ${index} name)
+    string(JSON hidden ERROR_VARIABLE not_hidden GET "${json}" configurePresets ${index} hidden)
+    if(NOT hidden)
+      list(APPEND presets ${name})
+    endif()
+  endforeach()
+
+  file(READ ${PROJECT_SOURCE_DIR}/CONTRIBUTING.md text)
+  string(REGEX MATCH "\n## Build trees\n([^#]|#[^#])*" section "${text}")
+  string(REGEX MATCHALL "\n\\|[^\n]*" rows "${section}")
+  if(NOT rows MATCHES "\n\\| Tree \\| Module \\| Presets \\|")
+    message(FATAL_ERROR "CONTRIBUTING.md needs a table under \"## Build trees\" whose columns are Tree, Module and "
+                        "Presets, naming every preset of CMakePresets.json")
+  endif()
+  set(named)
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" cells "${row}")
+    list(LENGTH cells cell_count)
+    if(cell_count LESS 4)
+      continue()
+    endif()
+    list(GET cells 3 cell)
+    string(REGEX MATCHALL "`[^`]+`" names "${cell}")
+    list(FILTER names EXCLUDE REGEX "/")
+    list(TRANSFORM names REPLACE "`" "")
+    list(APPEND named ${names})
+  endforeach()
+
+  set(problems)
+  foreach(preset IN LISTS presets)
+    if(NOT preset IN_LIST named)
+      list(APPEND problems "the preset ${preset} of CMakePresets.json is in no row: add it to the row of its tree")
+    endif()
+  endforeach()
+  foreach(name IN LISTS named)
+    if(NOT name IN_LIST presets)
+      list(APPEND problems "${name} is named as a preset, but CMakePresets.json has no configure preset of that name")
+    endif()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "CONTRIBUTING.md's table of build trees:\n  ${text}")
+  endif()
+endfunction()
+
+vozora_check_contributing_build_trees()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Windows DLLs of both flavours (MinGW, and
 # the Microsoft C++ ABI) under Wine, the portable core natively under
-# sanitizers, and each fuzzer for a bounded time.
+# sanitizers, and each fuzzer for a bounded time; and checks that the
+# project's C++ is formatted.
 # Usage: scripts/test.sh [--fuzz-seconds N] [-R REGEX]
 #   --fuzz-seconds N  fuzz each target for N seconds (default 30; 0 skips fuzzing)
 #   -R REGEX          run only the tests whose CTest name matches, in every build
@@ -30,9 +31,8 @@ vozora_build windows -DVOZORA_WERROR=ON
 vozora_build windows-msvc -DVOZORA_WERROR=ON
 vozora_build windows-checked -DVOZORA_WERROR=ON
 vozora_build host -DVOZORA_WERROR=ON
-# The tests' own Wine session has no display; the foreground tests' has.
-unset DISPLAY
-vozora_start_wine
+# The foreground tests' Wine session has a display; each tree's fixtures
+# start and stop its sessions.
 vozora_start_display
 vozora_at_exit vozora_stop_test_sessions
 
@@ -46,6 +46,28 @@ run_tests() {
     return 0
   fi
   ctest --preset "${preset}" "${filter[@]}"
+}
+
+# Succeeds when every C++ file of the project is as clang-format makes it
+# (.clang-format); otherwise names each file that differs, with the count of
+# places, and the command that formats them. The runtime's C++ headers have
+# no extension.
+check_format() {
+  local files=() output differing
+  mapfile -d '' files < <(find include platform src suite runtime tools examples tests bench fuzz -type f \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' -o -path 'runtime/msvc/include/*' \) -print0 | sort -z)
+  if output="$(clang-format-14 --dry-run --Werror "${files[@]}" 2>&1)"; then
+    printf '%s files formatted as .clang-format says\n' "${#files[@]}"
+    return 0
+  fi
+  differing="$(sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*clang-format-violations.*/\1/p' <<<"${output}" | uniq -c)"
+  if [[ -z "${differing}" ]]; then
+    printf '%s\n' "${output}"
+    return 1
+  fi
+  printf 'not formatted (places per file):\n%s\n' "${differing}"
+  printf 'format them with: clang-format-14 -i%s\n' "$(awk '{printf " %s", $2}' <<<"${differing}")"
+  return 1
 }
 
 # The figures that a tree's reliability and model tests printed, if they ran.
@@ -77,6 +99,8 @@ printf '%s traps in all Windows builds\n' "${traps}"
 test_figures build/windows-checked "checked flavour"
 say "portable core, native, with sanitizers"
 run_tests host || status=1
+say "formatting of the project's C++ (clang-format-14)"
+check_format || status=1
 if ((fuzz_seconds > 0)); then
   say "fuzzing, ${fuzz_seconds}s per target"
   vozora_fuzz "${fuzz_seconds}" || status=1

@@ -30,6 +30,8 @@ VOZORA_REQUIRED=(
   "/usr/src/googletest/CMakeLists.txt:googletest"
   "clang++:clang"
   "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-14-dev"
+  # The formatting check of scripts/test.sh.
+  "clang-format-14:clang-format-14"
   # The Microsoft-ABI flavour: compiler, linker, archiver, resource compiler,
   # demangler, Wine's Windows and C runtime headers and import libraries, and
   # the import library maker for its GNU names.
@@ -121,10 +123,11 @@ vozora_start_display() {
   export DISPLAY=":$(tr -d '[:space:]' <"${reported}")"
 }
 
-# An interrupted ctest leaves the Wine sessions of its fixtures running.
+# An interrupted ctest leaves the Wine sessions of its fixtures running; each
+# build tree has its prefixes inside it (tests/wine/wine_tests.cmake).
 vozora_stop_test_sessions() {
   local prefix
-  for prefix in "${VOZORA_ROOT}"/build/wineprefix-* "${VOZORA_ROOT}"/build/windows-checked/wineprefix*; do
+  for prefix in "${VOZORA_ROOT}"/build/*/wineprefix*; do
     [[ -d "${prefix}" ]] || continue
     WINEPREFIX="${prefix}" wineserver -k >/dev/null 2>&1 || true
   done

@@ -73,8 +73,8 @@ namespace {
 // gives none.
 std::string FinalPath(const std::string& folder) {
     const vozora::ScopedFileHandle handle(::CreateFileA(folder.c_str(), 0,
-                                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     char path[MAX_PATH] = "";
     if (!handle || ::GetFinalPathNameByHandleA(handle.get(), path, sizeof path, 0) >= sizeof path) return "";
     return path;

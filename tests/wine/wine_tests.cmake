@@ -3,14 +3,14 @@
 # vozora_add_folder_test, which goes through it).
 include_guard(GLOBAL)
 
-set(VOZORA_WINEPREFIX "${PROJECT_SOURCE_DIR}/build/wineprefix" CACHE PATH
-    "Wine prefix the tests run in (kept inside build/, never ~/.wine)")
-
-set(VOZORA_DISPLAY_WINEPREFIX "${PROJECT_SOURCE_DIR}/build/wineprefix-display" CACHE PATH
-    "Wine prefix of the tests that need the display")
-
-set(VOZORA_DISCOVERY_WINEPREFIX "${PROJECT_SOURCE_DIR}/build/wineprefix-discovery" CACHE PATH
-    "Wine prefix of the tests that list the session's processes")
+# Each build tree's own prefixes, inside it (never ~/.wine): the tests of two
+# trees run at the same time, and one tree's fixture stopping its wineserver
+# must not end the other's session. The prefix of the tests; that of the
+# tests that need the display; that of the tests that list the session's
+# processes.
+set(VOZORA_WINEPREFIX "${PROJECT_BINARY_DIR}/wineprefix")
+set(VOZORA_DISPLAY_WINEPREFIX "${PROJECT_BINARY_DIR}/wineprefix-display")
+set(VOZORA_DISCOVERY_WINEPREFIX "${PROJECT_BINARY_DIR}/wineprefix-discovery")
 
 # The environment of a Wine session in prefix. It has no display, even where
 # one is set: on a display every child started with a console of its own
