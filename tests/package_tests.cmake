@@ -7,9 +7,11 @@ include(${PROJECT_SOURCE_DIR}/tests/wine/wine_tests.cmake)
 # runtime it imports; the version resources of MODULES (paths or generator
 # expressions of the modules it ships); the command line of the probe
 # PROBE; and, from the two zips unpacked as a user would: their contents,
-# the example project built and run, a deliberate crash inside vozora.dll
-# whose backtrace names the function and source file, and a project of the
-# other flavour's compiler stopped at find_package.
+# the example project built in every configuration with the zip's toolchain
+# file and run (and, for MinGW, built with the zip's pkg-config file), a
+# deliberate crash inside vozora.dll whose backtrace names the function and
+# source file, and projects of the other flavour's compiler and of a native
+# compiler stopped at find_package.
 function(vozora_add_package_tests)
   cmake_parse_arguments(ARG "" "PROBE" "MODULES" ${ARGN})
   set(tests ${PROJECT_SOURCE_DIR}/tests)
@@ -19,13 +21,26 @@ function(vozora_add_package_tests)
     set(runtime_dlls "UCRTBASE.DLL;VCRUNTIME140.DLL")
     # This toolchain brings no runtime; the caller takes the build's own.
     set(caller_runtime $<TARGET_FILE:vozora_msvc_runtime>)
-    set(other_toolchain ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
+    set(toolchain clang-msvc-x86_64.cmake)
+    set(other_toolchain mingw-w64-x86_64.cmake)
+    set(debug_file vozora.pdb)
+    set(other_flavour_title MinGW)
   else()
     set(demangler ${VOZORA_CXXFILT})
     set(export_lists ${tests}/abi/exports)
     set(runtime_dlls MSVCRT.DLL)
     set(caller_runtime)
-    set(other_toolchain ${PROJECT_SOURCE_DIR}/cmake/clang-msvc-x86_64.cmake)
+    set(toolchain mingw-w64-x86_64.cmake)
+    set(other_toolchain clang-msvc-x86_64.cmake)
+    set(debug_file vozora.dll.debug)
+    set(other_flavour_title Microsoft-ABI)
+  endif()
+  list(GET runtime_dlls 0 runtime_dll)
+  string(REGEX REPLACE "-${VOZORA_FLAVOUR}$" "" zip_stem ${VOZORA_PACKAGE_NAME})
+  if(VOZORA_FLAVOUR STREQUAL "msvc")
+    set(other_package_name ${zip_stem}-mingw)
+  else()
+    set(other_package_name ${zip_stem}-msvc)
   endif()
 
   add_test(NAME abi_exports
@@ -34,16 +49,31 @@ function(vozora_add_package_tests)
            COMMAND ${CMAKE_COMMAND} -DDLL=$<TARGET_FILE:vozora> -DOBJDUMP=${VOZORA_OBJDUMP} "-DRUNTIME_DLLS=${runtime_dlls}"
                    -P ${tests}/abi/check_imports.cmake)
   add_test(NAME abi_version_resources
-           COMMAND ${tests}/abi/check_version_resources.sh ${VOZORA_OBJDUMP} ${PROJECT_VERSION} ${ARG_MODULES})
-  vozora_add_wine_test(probe_cli COMMAND ${tests}/tools/probe_cli_test.sh ${ARG_PROBE} ${PROJECT_VERSION})
+           COMMAND ${tests}/abi/check_version_resources.sh ${VOZORA_OBJDUMP} ${VOZORA_BUILD_VERSION}
+                   ${VOZORA_NUMERIC_VERSION} ${VOZORA_FLAVOUR_TITLE} ${other_flavour_title} ${ARG_MODULES})
+  vozora_add_wine_test(probe_cli COMMAND ${tests}/tools/probe_cli_test.sh ${ARG_PROBE} ${VOZORA_BUILD_VERSION})
   vozora_add_wine_test(consumer_package
                        COMMAND ${tests}/consumer/run_consumer_test.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME}
-                               ${CMAKE_TOOLCHAIN_FILE} ${PROJECT_VERSION} ${caller_runtime})
+                               ${toolchain} ${VOZORA_BUILD_VERSION} ${runtime_dll} ${debug_file} ${VOZORA_OBJDUMP}
+                               ${VOZORA_READOBJ})
+  if(VOZORA_FLAVOUR STREQUAL "mingw")
+    vozora_add_wine_test(package_pkg_config
+                         COMMAND ${tests}/consumer/run_pkg_config_test.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME}
+                                 ${VOZORA_BUILD_VERSION} ${CMAKE_CXX_COMPILER})
+  endif()
   add_test(NAME package_zip
            COMMAND ${tests}/consumer/check_package_zip.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME} ${VOZORA_FLAVOUR})
   vozora_add_wine_test(package_crash_backtrace
                        COMMAND ${tests}/package/crash_backtrace.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME}
                                ${CMAKE_TOOLCHAIN_FILE} ${caller_runtime})
   add_test(NAME package_wrong_flavour
-           COMMAND ${tests}/package/wrong_flavour.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME} ${other_toolchain})
+           COMMAND ${tests}/package/refused_compiler.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME} wrong-flavour-test
+                   "Take ${other_package_name}.zip instead" --
+                   -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/${other_toolchain})
+  # The compiler the scripts install for the native build; no toolchain file.
+  add_test(NAME package_native_compiler
+           COMMAND ${tests}/package/refused_compiler.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME} native-compiler-test
+                   "builds programs for Linux"
+                   "-DCMAKE_TOOLCHAIN_FILE=\"<root>/cmake/${toolchain}\"" --
+                   -DCMAKE_CXX_COMPILER=${VOZORA_NATIVE_CXX})
 endfunction()

@@ -21,7 +21,7 @@ expect() {
   fi
 }
 
-expect 0 "^vozora-probe ${version//./\\.}\$" --version
+expect 0 "^vozora-probe $(sed 's/[.+]/\\&/g' <<<"${version}")\$" --version
 expect 0 '^usage: vozora-probe' --help
 expect 2 'no command given'
 expect 2 'unknown command "nosuch"' nosuch
