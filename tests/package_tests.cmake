@@ -36,12 +36,6 @@ function(vozora_add_package_tests)
     set(other_flavour_title Microsoft-ABI)
   endif()
   list(GET runtime_dlls 0 runtime_dll)
-  string(REGEX REPLACE "-${VOZORA_FLAVOUR}$" "" zip_stem ${VOZORA_PACKAGE_NAME})
-  if(VOZORA_FLAVOUR STREQUAL "msvc")
-    set(other_package_name ${zip_stem}-mingw)
-  else()
-    set(other_package_name ${zip_stem}-msvc)
-  endif()
 
   add_test(NAME abi_exports
            COMMAND ${tests}/abi/check_exports.sh ${VOZORA_OBJDUMP} ${demangler} $<TARGET_FILE:vozora> ${export_lists})
@@ -68,7 +62,7 @@ function(vozora_add_package_tests)
                                ${CMAKE_TOOLCHAIN_FILE} ${caller_runtime})
   add_test(NAME package_wrong_flavour
            COMMAND ${tests}/package/refused_compiler.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME} wrong-flavour-test
-                   "Take ${other_package_name}.zip instead" --
+                   "Take ${VOZORA_OTHER_PACKAGE_NAME}.zip instead" --
                    -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/${other_toolchain})
   # The compiler the scripts install for the native build; no toolchain file.
   add_test(NAME package_native_compiler
