@@ -13,9 +13,9 @@
 #
 # The release is built from an export of the commit in one fixed folder,
 # ${release_root}: the Microsoft-ABI compiler writes each compile's
-# command line, with its absolute paths, into the PDB, so that flavour's
-# vozora.pdb and vozora.dll come out the same only when built at the same
-# path. The MinGW flavour comes out the same at any path.
+# command line, with its absolute paths, into the debug information, so that
+# flavour's vozora.pdb, vozora.dll and vozora_msvc_runtime.lib come out the
+# same only when built at the same path. The MinGW flavour comes out the same at any path.
 #
 # Usage: scripts/package.sh [--check-reproducible]
 #   --check-reproducible  also builds the commit in a second folder, whose
@@ -109,7 +109,7 @@ other="${VOZORA_ROOT}/build/reproducible/a-folder-whose-path-is-longer/vozora"
 build_release "${other}"
 say "MinGW zips built at ${release_root} and at ${other}: differences"
 differences "${first}" "${other}/entries.sha256" 'mingw' || status=1
-say "Microsoft-ABI zips built at the two paths: differences (expected in vozora.pdb and vozora.dll)"
+say "Microsoft-ABI zips built at the two paths: differences (expected in vozora.pdb, vozora.dll and vozora_msvc_runtime.lib)"
 differences "${first}" "${other}/entries.sha256" 'msvc' || true
 build_release "${release_root}"
 say "all zips built twice at ${release_root}: differences"
