@@ -19,16 +19,12 @@ install(EXPORT vozoraTargets NAMESPACE vozora:: DESTINATION ${VOZORA_CMAKE_DIR} 
 # headers that a Microsoft toolchain would bring, as this tree builds them).
 if(VOZORA_FLAVOUR STREQUAL "msvc")
   set(VOZORA_FLAVOUR_COMPILERS "the Microsoft C++ compiler or another of its ABI (clang-cl, clang for *-windows-msvc)")
-  set(VOZORA_TOOLCHAIN_FILE clang-msvc-x86_64.cmake)
   set(VOZORA_TOOLCHAIN_PACKAGES "clang-14 lld-14 llvm-14 libwine-dev, and wine to run the program")
-  set(VOZORA_DEBUG_FILE vozora.pdb)
   install(TARGETS vozora_msvc_runtime ARCHIVE DESTINATION lib)
   install(DIRECTORY runtime/msvc/include/ DESTINATION runtime/msvc/include)
 else()
   set(VOZORA_FLAVOUR_COMPILERS "MinGW-w64 (GCC, or clang for *-windows-gnu)")
-  set(VOZORA_TOOLCHAIN_FILE mingw-w64-x86_64.cmake)
   set(VOZORA_TOOLCHAIN_PACKAGES "g++-mingw-w64-x86-64-posix, and wine to run the program")
-  set(VOZORA_DEBUG_FILE vozora.dll.debug)
   # For builds without CMake; its prefix is where the zip was unpacked.
   configure_file(cmake/vozora.pc.in ${PROJECT_BINARY_DIR}/vozora.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/vozora.pc DESTINATION lib/pkgconfig)

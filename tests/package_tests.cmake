@@ -21,19 +21,11 @@ function(vozora_add_package_tests)
     set(runtime_dlls "UCRTBASE.DLL;VCRUNTIME140.DLL")
     # This toolchain brings no runtime; the caller takes the build's own.
     set(caller_runtime $<TARGET_FILE:vozora_msvc_runtime>)
-    set(toolchain clang-msvc-x86_64.cmake)
-    set(other_toolchain mingw-w64-x86_64.cmake)
-    set(debug_file vozora.pdb)
-    set(other_flavour_title MinGW)
   else()
     set(demangler ${VOZORA_CXXFILT})
     set(export_lists ${tests}/abi/exports)
     set(runtime_dlls MSVCRT.DLL)
     set(caller_runtime)
-    set(toolchain mingw-w64-x86_64.cmake)
-    set(other_toolchain clang-msvc-x86_64.cmake)
-    set(debug_file vozora.dll.debug)
-    set(other_flavour_title Microsoft-ABI)
   endif()
   list(GET runtime_dlls 0 runtime_dll)
 
@@ -44,11 +36,11 @@ function(vozora_add_package_tests)
                    -P ${tests}/abi/check_imports.cmake)
   add_test(NAME abi_version_resources
            COMMAND ${tests}/abi/check_version_resources.sh ${VOZORA_OBJDUMP} ${VOZORA_BUILD_VERSION}
-                   ${VOZORA_NUMERIC_VERSION} ${VOZORA_FLAVOUR_TITLE} ${other_flavour_title} ${ARG_MODULES})
+                   ${VOZORA_NUMERIC_VERSION} ${VOZORA_FLAVOUR_TITLE} ${VOZORA_OTHER_FLAVOUR_TITLE} ${ARG_MODULES})
   vozora_add_wine_test(probe_cli COMMAND ${tests}/tools/probe_cli_test.sh ${ARG_PROBE} ${VOZORA_BUILD_VERSION})
   vozora_add_wine_test(consumer_package
                        COMMAND ${tests}/consumer/run_consumer_test.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME}
-                               ${toolchain} ${VOZORA_BUILD_VERSION} ${runtime_dll} ${debug_file} ${VOZORA_OBJDUMP}
+                               ${VOZORA_TOOLCHAIN_FILE} ${VOZORA_BUILD_VERSION} ${runtime_dll} ${VOZORA_DEBUG_FILE} ${VOZORA_OBJDUMP}
                                ${VOZORA_READOBJ})
   if(VOZORA_FLAVOUR STREQUAL "mingw")
     vozora_add_wine_test(package_pkg_config
@@ -63,11 +55,11 @@ function(vozora_add_package_tests)
   add_test(NAME package_wrong_flavour
            COMMAND ${tests}/package/refused_compiler.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME} wrong-flavour-test
                    "Take ${VOZORA_OTHER_PACKAGE_NAME}.zip instead" --
-                   -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/${other_toolchain})
+                   -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/${VOZORA_OTHER_TOOLCHAIN_FILE})
   # The compiler the scripts install for the native build; no toolchain file.
   add_test(NAME package_native_compiler
            COMMAND ${tests}/package/refused_compiler.sh ${PROJECT_BINARY_DIR} ${VOZORA_PACKAGE_NAME} native-compiler-test
                    "builds programs for Linux"
-                   "-DCMAKE_TOOLCHAIN_FILE=\"<root>/cmake/${toolchain}\"" --
+                   "-DCMAKE_TOOLCHAIN_FILE=\"<root>/cmake/${VOZORA_TOOLCHAIN_FILE}\"" --
                    -DCMAKE_CXX_COMPILER=${VOZORA_NATIVE_CXX})
 endfunction()
