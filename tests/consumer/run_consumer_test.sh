@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Follows the README's "Using a zip" as a user cross-building on Debian does:
-# unpacks both zips, configures the example project that the library's zip
-# carries with the toolchain file the zip carries (nothing from this tree),
-# and builds it in every configuration. Each program must import the
+# unpacks both zips, asks the CMake package's version file whether it
+# serves requests of its own major version, configures the example project
+# that the library's zip carries with the toolchain file the zip carries
+# (nothing from this tree), and builds it in every configuration. Each program must import the
 # release C runtime that vozora.dll runs on (never a debug one; a
 # Microsoft-ABI object must also ask the linker for the release runtime,
 # as it would on Windows), find vozora.dll, its debug file and the suite's
@@ -21,6 +22,21 @@ cmake -S "${root}/example" -B "${work}/build" -G "Ninja Multi-Config" \
       -DCMAKE_PREFIX_PATH="${root}" -DSUITE_DLL_DIR="${root}/bin" >/dev/null
 status=0
 fail() { echo "$1: $2" >&2; status=1; }
+
+# The package's version is the build's numbers (1.0.1 for 1.0.1-dev+<commit>):
+# a request of the same major version finds it, one of the next major not.
+numbers="${version%%-*}"
+major="${numbers%%.*}"
+cat >"${work}/ask_version.cmake" <<'SCRIPT'
+include("${ROOT}/lib/cmake/vozora/vozoraConfigVersion.cmake")
+message("${PACKAGE_VERSION} ${PACKAGE_VERSION_COMPATIBLE}")
+SCRIPT
+for request in "${numbers}:TRUE" "${major}.0:TRUE" "$((major + 1)).0:FALSE"; do
+  answer="$(cmake -DROOT="${root}" -DPACKAGE_FIND_VERSION="${request%:*}" -DPACKAGE_FIND_VERSION_MAJOR="${request%%.*}" \
+                  -DCMAKE_SIZEOF_VOID_P=8 -P "${work}/ask_version.cmake" 2>&1)"
+  echo "find_package(vozora ${request%:*}): package version and compatible: ${answer}"
+  [[ "${answer}" == "${numbers} ${request#*:}" ]] || fail "find_package(vozora ${request%:*})" "expected ${numbers} ${request#*:}"
+done
 expected="version=${version} text=[installed] tokens=4 converted=1 value=25"
 for configuration in "${configurations[@]}"; do
   cmake --build "${work}/build" --config "${configuration}" >/dev/null
