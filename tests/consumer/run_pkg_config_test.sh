@@ -18,6 +18,7 @@ fi
 # a backslash, as a shell reads them.
 printed="$(pkg-config --cflags --libs vozora)"
 echo "pkg-config --cflags --libs vozora: ${printed}"
+flags=()
 eval "flags=(${printed})"
 mkdir -p "${work}/program"
 "${cxx}" "${root}/example/consumer.cpp" "${flags[@]}" -static -o "${work}/program/consumer.exe"
