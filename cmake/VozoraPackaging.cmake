@@ -5,30 +5,35 @@
 # suite needs, to run the library at all.
 include(CMakePackageConfigHelpers)
 
-# The header carries the version too; both must say the same.
-file(STRINGS ${PROJECT_SOURCE_DIR}/include/vozora.h header_version REGEX "^#define VOZORA_VERSION ")
-if(NOT header_version MATCHES "\"${PROJECT_VERSION}\"")
-  message(FATAL_ERROR "VOZORA_VERSION in include/vozora.h is not ${PROJECT_VERSION}")
-endif()
-
 set(VOZORA_CMAKE_DIR lib/cmake/vozora)
-install(FILES include/vozora.h DESTINATION include)
+# The installed header names the build's version, as the DLL does.
+file(READ include/vozora.h header)
+string(REGEX REPLACE "(#define VOZORA_VERSION )\"[^\"]*\"" "\\1\"${VOZORA_BUILD_VERSION}\"" header "${header}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include/vozora.h CONTENT "${header}" @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/include/vozora.h DESTINATION include)
 install(EXPORT vozoraTargets NAMESPACE vozora:: DESTINATION ${VOZORA_CMAKE_DIR} COMPONENT library)
-# The package refuses a project of the other flavour and names its zip.
+# The package refuses a project of the other flavour and names its zip, and
+# one of a compiler for another system, naming the toolchain file that the
+# zip carries for a cross-build on Debian (with what that needs beyond
+# Debian's packages: for the Microsoft ABI, the start-up code and thin C++
+# headers that a Microsoft toolchain would bring, as this tree builds them).
 if(VOZORA_FLAVOUR STREQUAL "msvc")
-  set(VOZORA_FLAVOUR_TITLE "Microsoft-ABI")
   set(VOZORA_FLAVOUR_COMPILERS "the Microsoft C++ compiler or another of its ABI (clang-cl, clang for *-windows-msvc)")
-  set(other_flavour mingw)
+  set(VOZORA_TOOLCHAIN_PACKAGES "clang-14 lld-14 llvm-14 libwine-dev, and wine to run the program")
+  install(TARGETS vozora_msvc_runtime ARCHIVE DESTINATION lib)
+  install(DIRECTORY runtime/msvc/include/ DESTINATION runtime/msvc/include)
 else()
-  set(VOZORA_FLAVOUR_TITLE "MinGW")
   set(VOZORA_FLAVOUR_COMPILERS "MinGW-w64 (GCC, or clang for *-windows-gnu)")
-  set(other_flavour msvc)
+  set(VOZORA_TOOLCHAIN_PACKAGES "g++-mingw-w64-x86-64-posix, and wine to run the program")
+  # For builds without CMake; its prefix is where the zip was unpacked.
+  configure_file(cmake/vozora.pc.in ${PROJECT_BINARY_DIR}/vozora.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/vozora.pc DESTINATION lib/pkgconfig)
 endif()
-string(REPLACE "-${VOZORA_FLAVOUR}" "-${other_flavour}" VOZORA_OTHER_PACKAGE_NAME ${VOZORA_PACKAGE_NAME})
+install(FILES cmake/${VOZORA_TOOLCHAIN_FILE} DESTINATION cmake)
 configure_package_config_file(cmake/vozoraConfig.cmake.in ${PROJECT_BINARY_DIR}/vozoraConfig.cmake
                               INSTALL_DESTINATION ${VOZORA_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake
-                                 COMPATIBILITY SameMajorVersion)
+                                 VERSION ${VOZORA_NUMERIC_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vozoraConfig.cmake ${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake
         DESTINATION ${VOZORA_CMAKE_DIR})
 install(FILES README.md CHANGELOG.md THIRD-PARTY-NOTICES DESTINATION .)

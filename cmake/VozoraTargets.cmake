@@ -13,12 +13,17 @@ find_program(VOZORA_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
 find_program(VOZORA_CXXFILT NAMES x86_64-w64-mingw32-c++filt c++filt REQUIRED)
 find_program(VOZORA_UNDNAME NAMES llvm-undname-14 REQUIRED)
 find_program(VOZORA_DLLTOOL NAMES x86_64-w64-mingw32-dlltool REQUIRED)
+find_program(VOZORA_READOBJ NAMES llvm-readobj-14 REQUIRED)
+# The native compiler that a caller must not use for a Windows program.
+find_program(VOZORA_NATIVE_CXX NAMES clang++ REQUIRED)
 
 # What the tree's programs link to call the vozora.dll it ships: each tree's
 # module says which library that is.
 add_library(vozora_dll INTERFACE)
 
-# A VERSIONINFO resource for target, built with the flavour's resource compiler.
+# A VERSIONINFO resource for target, built with the flavour's resource
+# compiler: the build's version (cmake/VozoraVersion.cmake) and the flavour,
+# so that an installed file says which C++ ABI it serves.
 function(vozora_add_version_resource target description)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
@@ -30,6 +35,13 @@ function(vozora_add_version_resource target description)
   endif()
   set(VOZORA_RC_NAME ${target})
   set(VOZORA_RC_DESCRIPTION "${description}")
+  string(REPLACE "." "," VOZORA_RC_NUMBERS ${VOZORA_NUMERIC_VERSION})
+  # Explorer and installers read a development version's numbers as not final.
+  if(VOZORA_RELEASE)
+    set(VOZORA_RC_FLAGS 0)
+  else()
+    set(VOZORA_RC_FLAGS VS_FF_PRERELEASE)
+  endif()
   set(rc ${PROJECT_BINARY_DIR}/version/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})

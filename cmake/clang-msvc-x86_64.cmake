@@ -46,10 +46,13 @@ set(_runtime_libraries "")
 foreach(_library vcruntime140 ucrtbase kernel32 user32 advapi32)
   string(APPEND _runtime_libraries " ${VOZORA_WINE_IMPORT_LIBRARIES}/lib${_library}.a")
 endforeach()
-# A project outside this tree (a caller's, as in the consumer test) names the
-# runtime support library that this tree built.
+# A project outside this tree (a caller's) takes the runtime support library
+# that this tree built: the one a zip carries beside this file, or one it names.
+if(NOT VOZORA_MSVC_RUNTIME AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/../lib/vozora_msvc_runtime.lib)
+  set(VOZORA_MSVC_RUNTIME ${CMAKE_CURRENT_LIST_DIR}/../lib/vozora_msvc_runtime.lib)
+endif()
 if(VOZORA_MSVC_RUNTIME)
-  string(PREPEND _runtime_libraries "${VOZORA_MSVC_RUNTIME} ")
+  string(PREPEND _runtime_libraries "\"${VOZORA_MSVC_RUNTIME}\" ")
 endif()
 set(CMAKE_C_STANDARD_LIBRARIES "${_runtime_libraries}")
 set(CMAKE_CXX_STANDARD_LIBRARIES "${_runtime_libraries}")

@@ -13,7 +13,8 @@
 #ifndef VOZORA_H
 #define VOZORA_H
 
-// The library's version; the build checks it against the project's version.
+// The version of the last release, as CMakeLists.txt says; the copy a zip holds
+// names the build's own version (1.0.1-dev+<commit> after release 1.0.0).
 #define VOZORA_VERSION "1.0.0"
 
 // The native build of the pure core links it statically.

@@ -4,11 +4,18 @@
 # of each, the library and the stand-in suite DLLs, with SHA256SUMS beside
 # them in build/package. The zips' time stamps are the last commit's.
 #
+# A release is the commit tagged v<version>, the version that CMakeLists.txt
+# and include/vozora.h carry and that CHANGELOG.md has a section for, with
+# nothing left under Unreleased (scripts/release.sh makes that commit and
+# tag); this script refuses such a tag when they disagree. Any other commit
+# is built as a development version (cmake/VozoraVersion.cmake), which its
+# zips' names carry.
+#
 # The release is built from an export of the commit in one fixed folder,
 # ${release_root}: the Microsoft-ABI compiler writes each compile's
-# command line, with its absolute paths, into the PDB, so that flavour's
-# vozora.pdb and vozora.dll come out the same only when built at the same
-# path. The MinGW flavour comes out the same at any path.
+# command line, with its absolute paths, into the debug information, so that
+# flavour's vozora.pdb, vozora.dll and vozora_msvc_runtime.lib come out the
+# same only when built at the same path. The MinGW flavour comes out the same at any path.
 #
 # Usage: scripts/package.sh [--check-reproducible]
 #   --check-reproducible  also builds the commit in a second folder, whose
@@ -30,6 +37,19 @@ case "${1:-}" in
 esac
 
 vozora_ensure_packages
+version="$(git show HEAD:CMakeLists.txt | sed -n 's/^project(vozora VERSION \([0-9.]*\) .*/\1/p')"
+tags="$(git tag --points-at HEAD --list 'v*' | paste -s -d ' ')"
+if [[ -z "${tags}" ]]; then
+  say "$(git rev-parse --short HEAD) has no tag v${version}: it is built as a development version after ${version}"
+elif [[ "${tags}" != "v${version}" ]]; then
+  say "$(git rev-parse --short HEAD) is tagged ${tags}, but its CMakeLists.txt says version ${version}"
+  exit 1
+elif git show HEAD:CHANGELOG.md | awk '/^## \[Unreleased\]/ { open = 1; next } /^## / { open = 0 } open && /^- /' | grep -q .; then
+  say "release ${version}: CHANGELOG.md still lists changes under Unreleased; they belong to the section ${version}"
+  exit 1
+else
+  say "release ${version}, tag v${version}"
+fi
 SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
 export SOURCE_DATE_EPOCH
 if [[ -n "$(git status --porcelain --untracked-files=no)" ]]; then
@@ -89,7 +109,7 @@ other="${VOZORA_ROOT}/build/reproducible/a-folder-whose-path-is-longer/vozora"
 build_release "${other}"
 say "MinGW zips built at ${release_root} and at ${other}: differences"
 differences "${first}" "${other}/entries.sha256" 'mingw' || status=1
-say "Microsoft-ABI zips built at the two paths: differences (expected in vozora.pdb and vozora.dll)"
+say "Microsoft-ABI zips built at the two paths: differences (expected in vozora.pdb, vozora.dll and vozora_msvc_runtime.lib)"
 differences "${first}" "${other}/entries.sha256" 'msvc' || true
 build_release "${release_root}"
 say "all zips built twice at ${release_root}: differences"

@@ -41,6 +41,8 @@ VOZORA_REQUIRED=(
   "llvm-ranlib-14:llvm-14"
   "llvm-rc-14:llvm-14"
   "llvm-undname-14:llvm-14"
+  # The link directives of objects (the C runtime a caller's program asks for).
+  "llvm-readobj-14:llvm-14"
   "/usr/include/wine/wine/msvcrt/stdio.h:libwine-dev"
   "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/libucrtbase.a:libwine-dev"
   "x86_64-w64-mingw32-dlltool:binutils-mingw-w64-x86-64"
@@ -54,6 +56,8 @@ VOZORA_REQUIRED=(
   # The tests make and remove links to folders on the host side.
   "/bin/ln:coreutils"
   "/bin/rm:coreutils"
+  # The MinGW zip's pkg-config file builds a caller in its test.
+  "pkg-config:pkgconf"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.

@@ -29,12 +29,18 @@ expect() {
   done
 }
 stand_ins=(bin/Zavo32.dll bin/vezuvo.dll bin/Varedev.dll bin/divo32.dll)
+# What a caller cross-building on Debian needs besides Debian's packages: the
+# toolchain file, and for the Microsoft ABI the start-up code and thin C++
+# headers that a Microsoft toolchain would bring; for MinGW a pkg-config file.
 if [[ "${flavour}" == msvc ]]; then
   import_library=lib/vozora.lib debug_file=bin/vozora.pdb
+  cross_files=(cmake/clang-msvc-x86_64.cmake lib/vozora_msvc_runtime.lib runtime/msvc/include/cstdio)
 else
   import_library=lib/vozora.dll.a debug_file=bin/vozora.dll.debug
+  cross_files=(cmake/mingw-w64-x86_64.cmake lib/pkgconfig/vozora.pc)
   stand_ins+=(lib/Zavo32.dll.a lib/vezuvo.dll.a lib/Varedev.dll.a lib/divo32.dll.a)
 fi
+expect "${name}.zip" yes "${cross_files[@]}"
 expect "${name}.zip" yes bin/vozora.dll "${debug_file}" bin/vozora-probe.exe "${import_library}" include/vozora.h \
        lib/cmake/vozora/vozoraConfig.cmake lib/cmake/vozora/vozoraConfigVersion.cmake \
        lib/cmake/vozora/vozoraTargets.cmake README.md CHANGELOG.md THIRD-PARTY-NOTICES \

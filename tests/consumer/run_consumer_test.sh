@@ -1,23 +1,64 @@
 #!/usr/bin/env bash
-# Unpacks the zips as a user would, builds the example program that the
-# library's zip carries against the unpacked folder, with its own rule
-# putting vozora.dll and the suite's DLLs beside it, runs it under Wine and
-# checks its answer.
-# A toolchain that brings no runtime of its own (the Microsoft-ABI one) takes
-# the runtime support library that the build made.
-# Usage: run_consumer_test.sh BUILD_DIR PACKAGE_NAME TOOLCHAIN VERSION [RUNTIME_LIBRARY]
+# Follows the README's "Using a zip" as a user cross-building on Debian does:
+# unpacks both zips, asks the CMake package's version file whether it
+# serves requests of its own major version, configures the example project
+# that the library's zip carries with the toolchain file the zip carries
+# (nothing from this tree), and builds it in every configuration. Each program must import the
+# release C runtime that vozora.dll runs on (never a debug one; a
+# Microsoft-ABI object must also ask the linker for the release runtime,
+# as it would on Windows), find vozora.dll, its debug file and the suite's
+# DLLs beside it, and give the expected answer under Wine.
+# Usage: run_consumer_test.sh BUILD_DIR PACKAGE_NAME TOOLCHAIN_NAME VERSION RUNTIME_DLL DEBUG_FILE OBJDUMP READOBJ
+#   RUNTIME_DLL  the release C runtime's DLL (UCRTBASE.DLL, MSVCRT.DLL)
+#   DEBUG_FILE   the DLL's debug file (vozora.pdb, vozora.dll.debug)
 set -euo pipefail
-build_dir="$1" name="$2" toolchain="$3" version="$4" runtime="${5:-}"
+build_dir="$1" name="$2" toolchain="$3" version="$4" runtime_dll="$5" debug_file="$6" objdump="$7" readobj="$8"
 work="${build_dir}/consumer-test"
 root="$("$(dirname "$0")/../package/unpack_zips.sh" "${build_dir}" "${work}" "${name}")"
-cmake -S "${root}/example" -B "${work}/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="${toolchain}" \
-      -DCMAKE_PREFIX_PATH="${root}" -DSUITE_DLL_DIR="${root}/bin" \
-      ${runtime:+-DVOZORA_MSVC_RUNTIME="${runtime}"} >/dev/null
-cmake --build "${work}/build" >/dev/null
-answer="$(wine "${work}/build/consumer.exe" | tr -d '\r')"
-echo "consumer answered: ${answer}"
+configurations=(Debug Release RelWithDebInfo MinSizeRel)
+cmake -S "${root}/example" -B "${work}/build" -G "Ninja Multi-Config" \
+      "-DCMAKE_CONFIGURATION_TYPES=$(IFS=';'; echo "${configurations[*]}")" \
+      -DCMAKE_TOOLCHAIN_FILE="${root}/cmake/${toolchain}" \
+      -DCMAKE_PREFIX_PATH="${root}" -DSUITE_DLL_DIR="${root}/bin" >/dev/null
+status=0
+fail() { echo "$1: $2" >&2; status=1; }
+
+# The package's version is the build's numbers (1.0.1 for 1.0.1-dev+<commit>):
+# a request of the same major version finds it, one of the next major not.
+numbers="${version%%-*}"
+major="${numbers%%.*}"
+cat >"${work}/ask_version.cmake" <<'SCRIPT'
+include("${ROOT}/lib/cmake/vozora/vozoraConfigVersion.cmake")
+message("${PACKAGE_VERSION} ${PACKAGE_VERSION_COMPATIBLE}")
+SCRIPT
+for request in "${numbers}:TRUE" "${major}.0:TRUE" "$((major + 1)).0:FALSE"; do
+  answer="$(cmake -DROOT="${root}" -DPACKAGE_FIND_VERSION="${request%:*}" -DPACKAGE_FIND_VERSION_MAJOR="${request%%.*}" \
+                  -DCMAKE_SIZEOF_VOID_P=8 -P "${work}/ask_version.cmake" 2>&1)"
+  echo "find_package(vozora ${request%:*}): package version and compatible: ${answer}"
+  [[ "${answer}" == "${numbers} ${request#*:}" ]] || fail "find_package(vozora ${request%:*})" "expected ${numbers} ${request#*:}"
+done
 expected="version=${version} text=[installed] tokens=4 converted=1 value=25"
-if [[ "${answer}" != "${expected}" ]]; then
-  echo "expected:          ${expected}" >&2
-  exit 1
-fi
+for configuration in "${configurations[@]}"; do
+  cmake --build "${work}/build" --config "${configuration}" >/dev/null
+  program="${work}/build/${configuration}/consumer.exe"
+  imports="$("${objdump}" -p "${program}" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:lower:]' '[:upper:]')"
+  echo "${configuration}: consumer.exe imports $(paste -s -d ' ' <<<"${imports}")"
+  grep -q -x -F "${runtime_dll}" <<<"${imports}" || fail "${configuration}" "no import of ${runtime_dll}"
+  if grep -E -x '(UCRTBASED|VCRUNTIME140D|MSVCR[0-9]*D|MSVCP[0-9]*D)\.DLL' <<<"${imports}"; then
+    fail "${configuration}" "imports a debug C runtime (above)"
+  fi
+  if [[ "${runtime_dll}" == UCRTBASE.DLL ]]; then
+    directives="$("${readobj}" --coff-directives "${work}/build/CMakeFiles/consumer.dir/${configuration}/consumer.cpp.obj" |
+                  sed -n 's/^Directive(s): *//p')"
+    echo "${configuration}: consumer.cpp.obj asks for ${directives}"
+    [[ " ${directives} " == *" /DEFAULTLIB:msvcrt.lib "* ]] ||
+      fail "${configuration}" "the object does not ask for the release runtime msvcrt.lib (/MD)"
+  fi
+  for file in vozora.dll "${debug_file}" Zavo32.dll vezuvo.dll Varedev.dll divo32.dll; do
+    cmp -s "${root}/bin/${file}" "${program%/*}/${file}" || fail "${configuration}" "${file} of the zip is not beside the program"
+  done
+  answer="$(wine "${program}" | tr -d '\r')" || fail "${configuration}" "consumer.exe failed"
+  echo "${configuration}: consumer answered: ${answer}"
+  [[ "${answer}" == "${expected}" ]] || fail "${configuration}" "expected ${expected}"
+done
+exit "${status}"

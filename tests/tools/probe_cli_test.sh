@@ -53,7 +53,7 @@ expect() {
       "${problem}" "${out}" "${err}")"
 }
 
-expect 0 "^vozora-probe ${version//./\\.}\$" --version
+expect 0 "^vozora-probe $(sed 's/[.+]/\\&/g' <<<"${version}")\$" --version
 expect 0 '^usage: vozora-probe' --help
 expect 0 '^usage: vozora-probe' -h
 

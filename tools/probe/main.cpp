@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         return probe::kSuccess;
     }
     if (command == "--version") {
-        std::printf("vozora-probe %s\n", VOZORA_VERSION);
+        std::printf("vozora-probe %s\n", VOZORA_BUILD_VERSION);
         return probe::kSuccess;
     }
     const std::vector<std::string> words(argv + 2, argv + argc);
