@@ -28,9 +28,11 @@ set(_defines "-D_UCRT -D_InterlockedCompareExchange128=__wine_InterlockedCompare
 set(_system_headers "-nostdlibinc -isystem ${_wine_include}/msvcrt -isystem ${_wine_include}/windows")
 # Paths below the source root are recorded relative to it, the compiles'
 # working folder (the build tree, mapped last, so it wins) as the root itself.
-set(_reproducible "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+# The flags are command-line text: a path in them is quoted, or a blank in it
+# would split it.
+set(_reproducible "\"-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.\" \"-ffile-prefix-map=${CMAKE_BINARY_DIR}=.\"")
 set(CMAKE_C_FLAGS_INIT "${_system_headers} ${_defines} ${_reproducible}")
-set(CMAKE_CXX_FLAGS_INIT "-isystem ${VOZORA_MSVC_CXX_HEADERS} ${_system_headers} ${_defines} ${_reproducible}")
+set(CMAKE_CXX_FLAGS_INIT "-isystem \"${VOZORA_MSVC_CXX_HEADERS}\" ${_system_headers} ${_defines} ${_reproducible}")
 set(CMAKE_RC_FLAGS_INIT "-I ${_wine_include}/windows")
 
 # No Microsoft libraries exist here: the runtime's import libraries are named

@@ -28,5 +28,8 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # folder (the build tree, mapped last, so it wins) as the root itself, and
 # the link stamps no time: a build of one commit comes out the same wherever
 # it is made (and whenever, with SOURCE_DATE_EPOCH set: see src/CMakeLists.txt).
-set(CMAKE_C_FLAGS_INIT "-gdwarf-4 -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+# The flags are command-line text: a path in them is quoted, or a blank in it
+# would split it.
+set(CMAKE_C_FLAGS_INIT
+    "-gdwarf-4 \"-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.\" \"-ffile-prefix-map=${CMAKE_BINARY_DIR}=.\"")
 set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT}")

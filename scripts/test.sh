@@ -71,11 +71,13 @@ check_format() {
 }
 
 # The figures that a tree's reliability and model tests printed, if they ran.
+# Logs are read as bytes: the test programs print paths in the ANSI code page,
+# which is no UTF-8 beyond ASCII.
 test_figures() {
   local log="$1/Testing/Temporary/LastTest.log" figures='^\(stress\|measures\|leaks\|buffer guards\|tree-copy model\):'
-  if grep -qs "${figures}" "${log}"; then
+  if LC_ALL=C grep -qsa "${figures}" "${log}"; then
     say "figures printed by the reliability and model tests ($2)"
-    sed -n "/${figures}/,/^$/{/^\[/d;p}" "${log}"
+    LC_ALL=C sed -n "/${figures}/,/^$/{/^\[/d;p}" "${log}"
   fi
 }
 
@@ -93,7 +95,7 @@ run_tests windows-checked || status=1
 # CTest fails a Wine test whose output shows an unhandled exception; as a
 # second net, any such report in any build's log fails the run too.
 traps="$(cat build/{windows,windows-msvc,windows-checked}/Testing/Temporary/LastTest.log 2>/dev/null |
-  grep -c '^wine: Unhandled' || true)"
+  LC_ALL=C grep -a -c '^wine: Unhandled' || true)"
 ((traps == 0)) || status=1
 printf '%s traps in all Windows builds\n' "${traps}"
 test_figures build/windows-checked "checked flavour"

@@ -21,13 +21,15 @@ cmake --build "${work}/build" >/dev/null
 cp "${work}/build/crash.exe" "${root}/bin/"
 
 # Runs the caller with its output in work/LOG.log, shows the debugger's
-# report and sets crash_frame to the frame the fault happened in.
+# report and sets crash_frame to the frame the fault happened in. The log is
+# read as bytes: its paths are in the ANSI code page (é as 0xE9), which is
+# no UTF-8, and grep would call the log binary and not match across them.
 crash_frame=""
 run_crash() {
   local log="${work}/$1.log" status=0 fault frames
   DISPLAY= wine "${root}/bin/crash.exe" >"${log}" 2>&1 </dev/null || status=$?
-  fault="$(tr -d '\r' <"${log}" | grep -E '^Unhandled exception: ' || true)"
-  frames="$(tr -d '\r' <"${log}" | grep -E '^(=>| ) *[0-9]+ 0x' || true)"
+  fault="$(tr -d '\r' <"${log}" | LC_ALL=C grep -a -E '^Unhandled exception: ' || true)"
+  frames="$(tr -d '\r' <"${log}" | LC_ALL=C grep -a -E '^(=>| ) *[0-9]+ 0x' || true)"
   echo "crash.exe ($1) ended with status ${status}; the debugger reported:"
   sed 's/^/    /' <<<"${fault}"
   sed 's/^/    /' <<<"${frames}"
@@ -40,7 +42,7 @@ run_crash() {
     echo "the program did not fault where it reads the unmapped text" >&2
     exit 1
   fi
-  crash_frame="$(grep -E '^=>' <<<"${frames}" || true)"
+  crash_frame="$(LC_ALL=C grep -a -E '^=>' <<<"${frames}" || true)"
   if [[ "${crash_frame}" != *" in vozora "* ]]; then
     echo "the fault is not inside vozora.dll" >&2
     exit 1
@@ -48,7 +50,7 @@ run_crash() {
 }
 
 run_crash with-debug-file
-if ! grep -q -E 'CekStringLib::GetTokenCount.*string_trim\.cpp:[0-9]+\]' <<<"${crash_frame}"; then
+if ! LC_ALL=C grep -q -a -E 'CekStringLib::GetTokenCount.*string_trim\.cpp:[0-9]+\]' <<<"${crash_frame}"; then
   echo "the frame of the crash does not name CekStringLib::GetTokenCount in string_trim.cpp" >&2
   exit 1
 fi

@@ -13,16 +13,30 @@ namespace {
 // process heap.
 using UnixFileName = char*(CDECL*)(const wchar_t*);
 
-std::string UnixPath(const std::string& path) {
+std::string UnixPath(const std::wstring& path) {
     static const auto convert = reinterpret_cast<UnixFileName>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
     if (convert == nullptr) throw std::runtime_error("not running under Wine: no host side to make links on");
+    const vozora::ScopedHeapBlock unix(convert(path.c_str()));
+    if (!unix) throw std::runtime_error("no host path for a Windows path");
+    return static_cast<const char*>(unix.get());
+}
+
+std::string UnixPath(const std::string& path) {
     std::vector<wchar_t> wide(path.size() + 1);
     if (::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size())) == 0)
         throw std::runtime_error("cannot convert " + path);
-    const vozora::ScopedHeapBlock unix(convert(wide.data()));
-    if (!unix) throw std::runtime_error("no host path for " + path);
-    return static_cast<const char*>(unix.get());
+    return UnixPath(std::wstring(wide.data()));
+}
+
+// The host path of the Wine prefix's folder of drive links. The prefix is read
+// as wide text and named on the host as Wine names it: in the ANSI code page
+// (é as 0xE9) it would be no host name at all.
+std::string HostDosDevices() {
+    wchar_t prefix[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) throw std::runtime_error("no WINEPREFIX to map a drive in");
+    return UnixPath(std::wstring(L"Z:") + prefix + L"\\dosdevices");
 }
 
 // Runs a host program with its arguments and waits for its end, through
@@ -95,15 +109,12 @@ bool AwaitNaming(const std::string& folder, const std::string& root, bool named)
 }  // namespace
 
 MappedDrive::MappedDrive(const std::string& target) : target_(target) {
-    char prefix[MAX_PATH];
-    const DWORD length = ::GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix);
-    if (length == 0 || length >= sizeof prefix) throw std::runtime_error("no WINEPREFIX to map a drive in");
     const DWORD used = ::GetLogicalDrives();
     char letter = 'A';
     while (letter < 'C' && (used & (1u << (letter - 'A'))) != 0) ++letter;
     if (letter == 'C') throw std::runtime_error("no free drive letter before C:");
     root_ = std::string(1, letter) + ":";
-    hostLink_ = std::string(prefix) + "/dosdevices/" + static_cast<char>(letter - 'A' + 'a') + ":";
+    hostLink_ = HostDosDevices() + "/" + static_cast<char>(letter - 'A' + 'a') + ":";
     if (!RunOnHost({"/bin/ln", "-s", "-T", "--", UnixPath(target), hostLink_}))
         throw std::runtime_error("cannot map " + root_ + " to " + target);
     // A running program sees the drive only once Wine reads its drives anew.
