@@ -113,8 +113,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/../tests/test_folders.cmake)
 set(VOZORA_PORTABLE_TESTS
   tests/common/copies_test.cpp
   tests/common/number_conversion_test.cpp
+  tests/common/path_join_test.cpp
+  tests/common/path_limits_test.cpp
   tests/common/string_trim_test.cpp
   tests/common/string_trim_tokens_test.cpp
+  tests/common/text_test.cpp
   tests/engineering/point_test.cpp
   tests/engineering/slot_list_update_test.cpp
   tests/engineering/stream_classification_test.cpp

@@ -18,8 +18,11 @@ set(VOZORA_common_TEST_SOURCES
   tests/common/copies_test.cpp
   tests/common/library_frame_test.cpp
   tests/common/number_conversion_test.cpp
+  tests/common/path_join_test.cpp
+  tests/common/path_limits_test.cpp
   tests/common/string_trim_test.cpp
   tests/common/string_trim_tokens_test.cpp
+  tests/common/text_test.cpp
 )
 set(VOZORA_suite_TEST_SOURCES
   tests/suite/divo32_object_store_test.cpp
