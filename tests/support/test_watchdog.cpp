@@ -18,8 +18,9 @@ namespace vozora_test {
 
 namespace {
 
-// Per test; ctest gives a folder's whole program 900 s.
-constexpr unsigned long kDefaultBoundSeconds = 240;
+// Per test: the longest, the leak test, took 162 s on two loaded cores;
+// ctest gives a folder's whole program 900 s.
+constexpr unsigned long kDefaultBoundSeconds = 300;
 
 // VOZORA_TEST_BOUND_SECONDS, when set to a number, replaces the default.
 unsigned long BoundSeconds() {
