@@ -20,9 +20,10 @@ target_include_directories(vozora_core_fuzz PUBLIC include ${PROJECT_SOURCE_DIR}
 target_compile_options(vozora_core_fuzz PRIVATE -fsanitize=fuzzer-no-link)
 target_link_libraries(vozora_core_fuzz PRIVATE vozora_strict_warnings)
 
-# The unit tests of the portable core, the same files the Windows build runs.
+# The unit tests of the portable core, the same files the Windows build runs,
+# with the portable part of the tests' support: guarded and fenced buffers.
 vozora_sources(portable_tests VOZORA_PORTABLE_TESTS)
-add_executable(test_core ${portable_tests})
+add_executable(test_core ${portable_tests} ${PROJECT_SOURCE_DIR}/tests/support/guarded_buffers.cpp)
 target_link_libraries(test_core PRIVATE vozora_core vozora_warnings GTest::gtest_main)
 add_test(NAME core COMMAND test_core)
 

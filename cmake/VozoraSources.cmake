@@ -113,8 +113,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/../tests/test_folders.cmake)
 # stand-in's) needs no entry; every other portable unit needs one.
 set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
   src/common/library_assignments.cpp    tests/common/library_frame_test.cpp
-  src/common/path_join.cpp              tests/locations/reference_files_test.cpp
-  src/common/text.cpp                   tests/files/match_criteria_test.cpp
   src/engineering/file_name_part.cpp    tests/engineering/drawing_reference_test.cpp
   src/engineering/point_text.cpp        tests/engineering/point_test.cpp
   src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
@@ -172,6 +170,18 @@ endfunction()
 function(vozora_derive_portable_tests)
   set(all)
   foreach(unit IN LISTS VOZORA_PORTABLE_SOURCES)
+    vozora_unit_tests(${unit} tests expected folder)
+    list(APPEND all ${tests})
+  endforeach()
+  # A header of constants or inline code without a .cpp is a unit of its own;
+  # it is portable unless it reaches <windows.h>.
+  file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src/*/*.h)
+  foreach(header IN LISTS headers)
+    string(REGEX REPLACE "\\.h$" ".cpp" unit ${header})
+    file(STRINGS ${PROJECT_SOURCE_DIR}/${header} windows_includes REGEX "#include \"platform/")
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${unit} OR windows_includes)
+      continue()
+    endif()
     vozora_unit_tests(${unit} tests expected folder)
     list(APPEND all ${tests})
   endforeach()

@@ -18,8 +18,11 @@ set(VOZORA_common_TEST_SOURCES
   tests/common/copies_test.cpp
   tests/common/library_frame_test.cpp
   tests/common/number_conversion_test.cpp
+  tests/common/path_join_test.cpp
+  tests/common/path_limits_test.cpp
   tests/common/string_trim_test.cpp
   tests/common/string_trim_tokens_test.cpp
+  tests/common/text_test.cpp
 )
 set(VOZORA_suite_TEST_SOURCES
   tests/suite/divo32_object_store_test.cpp
@@ -88,7 +91,11 @@ set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/module_imports.cpp
   tests/support/temp_dir.cpp
   tests/support/tree_inspection.cpp
+  tests/support/waiting_for.cpp
 )
+# Built into every program of a folder of tests: it ends a hung test, and
+# the program's helpers with it.
+set(VOZORA_TEST_WATCHDOG_SOURCES tests/support/test_watchdog.cpp)
 set(VOZORA_PROCESS_HELPER_SOURCES tests/process_helper/main.cpp)
 set(VOZORA_WINDOW_HELPER_SOURCES tests/window_helper/main.cpp)
 
@@ -105,7 +112,7 @@ set(VOZORA_CRASH_CALLER_SOURCES tests/package/crash/crash.cpp)
 
 # Every list above, for the check.
 set(VOZORA_TEST_SOURCE_LISTS
-  VOZORA_TEST_SUPPORT_SOURCES VOZORA_PROCESS_HELPER_SOURCES VOZORA_WINDOW_HELPER_SOURCES
+  VOZORA_TEST_SUPPORT_SOURCES VOZORA_TEST_WATCHDOG_SOURCES VOZORA_PROCESS_HELPER_SOURCES VOZORA_WINDOW_HELPER_SOURCES
   VOZORA_MSVC_CALLER_SOURCES VOZORA_MSVC_RUNTIME_PROBE_SOURCES VOZORA_MSVC_RUNTIME_TEST_SOURCES
   VOZORA_MSVC_THREAD_CALLS_SOURCES VOZORA_CRASH_CALLER_SOURCES)
 foreach(folder IN LISTS VOZORA_TEST_FOLDERS VOZORA_FOREGROUND_TEST_FOLDER)

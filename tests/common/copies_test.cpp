@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/guarded_buffers.h"
 #include "vozora.h"
 
 namespace {
@@ -23,6 +24,17 @@ TEST(StringDuplicate, MakesAnIndependentCopy) {
     CekStringLib::Free(empty);
 }
 
+TEST(StringDuplicate, ReadsNothingPastTheTerminator) {
+    for (const std::string& text : {std::string(""), std::string("a"), std::string(4096, 'x')}) {
+        // The terminator is the last byte that can be read.
+        const vozora_test::FencedBytes fenced(text + '\0');
+        char* copy = CekStringLib::Duplicate(fenced.get());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(std::string(copy), text);
+        CekStringLib::Free(copy);
+    }
+}
+
 TEST(StringDuplicate, NullGivesNullAndFreeIgnoresNull) {
     EXPECT_EQ(CekStringLib::Duplicate(nullptr), nullptr);
     CekStringLib::Free(nullptr);
@@ -36,6 +48,13 @@ TEST(BlobDuplicate, CopiesExactlyTheGivenBytes) {
     EXPECT_NE(copy, static_cast<void*>(block));
     EXPECT_EQ(std::memcmp(copy, block, sizeof block), 0);
     CekBlobLib::Free(copy);
+
+    // The block's last byte is the last that can be read.
+    const vozora_test::FencedBytes fenced(std::string(reinterpret_cast<char*>(block), sizeof block));
+    void* fencedCopy = CekBlobLib::Duplicate(const_cast<char*>(fenced.get()), sizeof block);
+    ASSERT_NE(fencedCopy, nullptr);
+    EXPECT_EQ(std::memcmp(fencedCopy, block, sizeof block), 0);
+    CekBlobLib::Free(fencedCopy);
 }
 
 TEST(BlobDuplicate, ZeroLengthGivesDistinctNonNullBlocks) {

@@ -1,8 +1,9 @@
 // Faults in the middle of a filtered tree copy: a source file that cannot be
-// read or that disappears, a read-only or held destination file, a destination
-// folder that cannot be made. The walk reports them by its result (the
-// first failure with stop-on-error, else the last operation), copies every
-// other file and leaves every file it did not copy as it was.
+// read or that disappears, a read-only or held destination file, a folder in
+// the place of a destination file, a destination folder that cannot be made.
+// The walk reports them by its result (the first failure with stop-on-error,
+// else the last operation), copies every other file and leaves every file it
+// did not copy as it was.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -85,7 +86,14 @@ int ExpectedWalk(const std::string& root, const std::string& folder, const std::
     return result;
 }
 
-enum class Fault { LockedSource, ReadOnlyDestination, LockedDestination, BlockedFolder, VanishingSource };
+enum class Fault {
+    LockedSource,
+    ReadOnlyDestination,
+    LockedDestination,
+    FolderInTheWay,
+    BlockedFolder,
+    VanishingSource
+};
 
 // Whether this system's file copy refuses to replace a read-only file, as
 // Windows does. Wine run by root writes through the mark.
@@ -162,6 +170,7 @@ protected:
                 EXPECT_TRUE(lock);
                 return Copy(c);
             }
+            case Fault::FolderInTheWay:
             case Fault::BlockedFolder:
                 return Copy(c);
             case Fault::VanishingSource:
@@ -209,6 +218,12 @@ TEST_P(TreeCopyFaults, ReportTheFailureCopyTheRestAndKeepWhatWasNotCopied) {
     std::vector<std::string> order;
     FilesInWalkOrder(source_, "", order);
     const std::string target = TargetOf(c, order);
+    if (c.fault == Fault::FolderInTheWay) {
+        // No file copy replaces a folder, whoever runs it: the refusal that
+        // a read-only file meets where Wine is not run by root.
+        ::DeleteFileA((destination_ + "\\" + target).c_str());
+        temp_.WriteFile("out\\" + target + "\\kept.txt", "kept");
+    }
     if (c.fault == Fault::BlockedFolder) {
         // A file where the walk would make the folder "sub".
         vozora_test::RemoveTree(destination_ + "\\sub");
@@ -248,6 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"HeldSecond", Fault::LockedDestination, Target::Second, false},
                       FaultCase{"HeldLast", Fault::LockedDestination, Target::Last, false},
                       FaultCase{"HeldSecondStopping", Fault::LockedDestination, Target::Second, true},
+                      FaultCase{"FolderInTheWaySecond", Fault::FolderInTheWay, Target::Second, false},
+                      FaultCase{"FolderInTheWayLast", Fault::FolderInTheWay, Target::Last, false},
+                      FaultCase{"FolderInTheWaySecondStopping", Fault::FolderInTheWay, Target::Second, true},
                       FaultCase{"BlockedFolder", Fault::BlockedFolder, Target::Second, false},
                       FaultCase{"BlockedFolderStopping", Fault::BlockedFolder, Target::Second, true},
                       FaultCase{"VanishingSecond", Fault::VanishingSource, Target::Second, false},

@@ -40,6 +40,26 @@ TEST_F(ObjectStore, MissingFileIsAnEmptyStoreAndCommitWritesOneLinePerEntry) {
     EXPECT_FALSE(find);
 }
 
+// The file is written in pieces of at most 64 KiB; a store whose last piece
+// is a single byte, or that fills its pieces exactly, commits like any other.
+TEST_F(ObjectStore, CommitsStoresOfEveryLengthAroundTheWritePieces) {
+    for (std::size_t length : {65535u, 65536u, 65537u, 131072u, 131073u}) {
+        SCOPED_TRACE(length);
+        // "K=" + value + "\n" is the whole file.
+        const std::string value(length - 3, 'v');
+        ASSERT_EQ(l_obj_open(store_.c_str()), 1);
+        ASSERT_EQ(l_obj_set("K", value.c_str()), 1);
+        ASSERT_EQ(l_obj_commit(0), 1);
+        EXPECT_EQ(ReadFileBytes(store_), "K=" + value + "\n");
+        l_obj_close();
+        ASSERT_EQ(l_obj_open(store_.c_str()), 1);
+        std::string read(length, '\0');
+        ASSERT_EQ(l_obj_get("K", &read[0], static_cast<int>(length)), 1);
+        EXPECT_EQ(read.c_str(), value);
+        l_obj_close();
+    }
+}
+
 TEST_F(ObjectStore, ReloadAndReopenDropUncommittedChanges) {
     dir_.WriteFile("store.txt", "A=file\r\nno separator\n=empty key\nB=b=c\n");
     ASSERT_EQ(l_obj_open(store_.c_str()), 1);

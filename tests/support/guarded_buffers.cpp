@@ -4,6 +4,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include "platform/windows_support.h"
+#endif
+
 namespace vozora_test {
 
 GuardedBuffer::GuardedBuffer(std::size_t capacity) : bytes_(new char[capacity + 2 * kGuard]), capacity_(capacity) {
@@ -49,5 +53,30 @@ const GuardedBuffer& GuardedBuffers::Find(const char* buffer) const {
     }
     throw std::logic_error("not a guarded buffer");
 }
+
+#ifdef _WIN32
+FencedBytes::FencedBytes(const std::string& bytes) {
+    SYSTEM_INFO system;
+    ::GetSystemInfo(&system);
+    const std::size_t page = system.dwPageSize;
+    const std::size_t readable = (bytes.size() + page - 1) / page * page + (bytes.empty() ? page : 0);
+    block_ = static_cast<char*>(::VirtualAlloc(nullptr, readable + page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    DWORD previous = 0;
+    if (block_ == nullptr || !::VirtualProtect(block_ + readable, page, PAGE_NOACCESS, &previous))
+        throw std::runtime_error("cannot fence a block");
+    char* first = block_ + readable - bytes.size();
+    std::memcpy(first, bytes.data(), bytes.size());
+    first_ = first;
+}
+
+FencedBytes::~FencedBytes() { ::VirtualFree(block_, 0, MEM_RELEASE); }
+#else
+FencedBytes::FencedBytes(const std::string& bytes) : block_(new char[bytes.size() == 0 ? 1 : bytes.size()]) {
+    std::memcpy(block_, bytes.data(), bytes.size());
+    first_ = block_;
+}
+
+FencedBytes::~FencedBytes() { delete[] block_; }
+#endif
 
 }  // namespace vozora_test

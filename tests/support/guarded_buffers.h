@@ -1,6 +1,7 @@
 // Caller buffers with guard bytes before and after them, every byte starting
 // as a known fill, so untouched outputs and writes outside the capacity both
-// show.
+// show; and inputs that end where reading must stop, so a read past them
+// faults.
 #ifndef VOZORA_TESTS_SUPPORT_GUARDED_BUFFERS_H
 #define VOZORA_TESTS_SUPPORT_GUARDED_BUFFERS_H
 
@@ -54,6 +55,23 @@ private:
     const GuardedBuffer& Find(const char* buffer) const;
 
     std::vector<std::unique_ptr<GuardedBuffer>> buffers_;
+};
+
+// A copy of bytes (no terminator added) whose last byte is the last one
+// readable: under Windows the page after it cannot be read at all, natively
+// it is a block of exactly that size, which AddressSanitizer watches.
+class FencedBytes {
+public:
+    explicit FencedBytes(const std::string& bytes);
+    ~FencedBytes();
+    FencedBytes(const FencedBytes&) = delete;
+    FencedBytes& operator=(const FencedBytes&) = delete;
+
+    const char* get() const { return first_; }
+
+private:
+    char* block_ = nullptr;
+    const char* first_ = nullptr;
 };
 
 }  // namespace vozora_test

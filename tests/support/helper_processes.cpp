@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/support/waiting_for.h"
+
 namespace vozora_test {
 
 namespace {
@@ -57,6 +59,7 @@ std::vector<Launch> ReadLaunches(const std::string& program) {
 
 std::vector<Launch> WaitForLaunches(const std::string& program, std::size_t count) {
     std::vector<Launch> launches;
+    const WaitingFor waiting(std::to_string(count) + " starts recorded beside " + program);
     for (int round = 0; round < 1200; ++round) {
         launches = ReadLaunches(program);
         if (launches.size() >= count) break;
@@ -101,6 +104,7 @@ OwnedProcess OwnedProcess::Start(const std::string& program, const std::string& 
 }
 
 bool OwnedProcess::Wait(unsigned long timeoutMs, unsigned long* exitCode) {
+    const WaitingFor waiting("the end of process " + std::to_string(id_));
     if (handle_ == nullptr || ::WaitForSingleObject(handle_, timeoutMs) != WAIT_OBJECT_0) return false;
     DWORD code = 0;
     ::GetExitCodeProcess(handle_, &code);
@@ -123,6 +127,7 @@ StartSignal::StartSignal() {
 StartSignal::~StartSignal() { ::CloseHandle(semaphore_); }
 
 bool StartSignal::WaitFor(std::size_t count) {
+    const WaitingFor waiting(std::to_string(count) + " helpers to signal " + argument_);
     for (std::size_t i = 0; i < count; ++i) {
         if (::WaitForSingleObject(semaphore_, kStartTimeoutMs) != WAIT_OBJECT_0) return false;
     }
