@@ -91,3 +91,12 @@ function(vozora_add_folder_test name folder)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK installation_settings)
   endif()
 endfunction()
+
+# Adds test NAME that runs the read-only-destination cases of the reliability
+# program PROGRAM as a user other than root, in a prefix of its own: Wine run
+# by root writes through a read-only mark, so there those cases skip.
+function(vozora_add_read_only_test name program)
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/wine/run_unprivileged.sh ${program}
+                                "Faults/TreeCopyFaults.*/ReadOnly*")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION "wine: Unhandled")
+endfunction()
