@@ -53,6 +53,8 @@ VOZORA_REQUIRED=(
   "flock:util-linux"
   # Two-core runs under load (scripts/under-load.sh).
   "taskset:util-linux"
+  # The read-only cases run as another user when the tests run as root.
+  "setpriv:util-linux"
   # The tests make and remove links to folders on the host side.
   "/bin/ln:coreutils"
   "/bin/rm:coreutils"
