@@ -136,6 +136,19 @@ TEST(PointConstruction, DefaultsAreZeroAlsoInArrays) {
     for (int i = 0; i < 5; ++i) ExpectPoint(onHeap[i], 0, 0, 0);
 }
 
+// A derived class may start its point over.
+class RestartedPoint : public CekPoint {
+public:
+    using CekPoint::CekPoint;
+    using CekPoint::Init;
+};
+
+TEST(PointConstruction, InitSetsAllThreeToZero) {
+    RestartedPoint point(-4, 5, INT_MAX);
+    point.Init();
+    ExpectPoint(point, 0, 0, 0);
+}
+
 TEST(PointAssignment, CopyAndMoveCopyAllCoordinatesAndReturnTheTarget) {
     CekPoint source(1, -2, 3);
     CekPoint target(9, 9, 9);
