@@ -116,7 +116,6 @@ set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
   src/common/path_join.cpp              tests/locations/reference_files_test.cpp
   src/common/text.cpp                   tests/files/match_criteria_test.cpp
   src/engineering/file_name_part.cpp    tests/engineering/drawing_reference_test.cpp
-  src/engineering/point_text.cpp        tests/engineering/point_test.cpp
   src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
   src/files/criteria_list.cpp           tests/files/copy_tree_ex_test.cpp
   src/files/root_texts.cpp              tests/files/copy_tree_ex_test.cpp

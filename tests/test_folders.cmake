@@ -22,6 +22,7 @@ set(VOZORA_common_TEST_SOURCES
   tests/common/string_trim_tokens_test.cpp
 )
 set(VOZORA_suite_TEST_SOURCES
+  tests/suite/divo32_object_store_lines_test.cpp
   tests/suite/divo32_object_store_test.cpp
   tests/suite/divo32_reference_lookup_test.cpp
   tests/suite/varedev_name_list_test.cpp
@@ -53,6 +54,7 @@ set(VOZORA_process_TEST_SOURCES
 set(VOZORA_engineering_TEST_SOURCES
   tests/engineering/drawing_reference_test.cpp
   tests/engineering/point_test.cpp
+  tests/engineering/point_text_test.cpp
   tests/engineering/slot_list_update_test.cpp
   tests/engineering/stream_classification_test.cpp
 )
