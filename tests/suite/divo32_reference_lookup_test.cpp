@@ -90,6 +90,41 @@ TEST_F(ReferenceLookups, KeysAndObjectsAreTakenExactlyAsWritten) {
     }
 }
 
+TEST_F(ReferenceLookups, OnlyALineInBracketsOpensAnObject) {
+    dir_.WriteFile("REF",
+                   "[O]\n"
+                   "\n"
+                   "[broken\n"
+                   "a=1\n"
+                   "broken]\n"
+                   "\r\n"
+                   "b=2\n"
+                   "[]\n"
+                   "c=3\n"
+                   "[\n"
+                   "d=4\n");
+    ASSERT_EQ(_ek_ld_31(file_.c_str()), 1);
+    const struct {
+        const char* object;
+        const char* key;
+        int result;
+        const char* value;
+    } cases[] = {
+        {"O", "a", 1, "1"}, {"O", "b", 1, "2"},          {"O", "c", 0, nullptr},       {"", "c", 1, "3"},
+        {"", "d", 1, "4"},  {"broken", "a", 0, nullptr}, {"[broken", "a", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + "/" + c.key);
+        const Lookup lookup = Find(file_, c.object, c.key);
+        EXPECT_EQ(lookup.result, c.result);
+        if (c.value != nullptr) {
+            EXPECT_EQ(lookup.value, c.value);
+        } else {
+            EXPECT_TRUE(lookup.untouched);
+        }
+    }
+}
+
 TEST_F(ReferenceLookups, ValuesHoldAtMost511Characters) {
     dir_.WriteFile("REF", "[O]\nfits=" + std::string(511, 'v') + "\nlong=" + std::string(512, 'v') + "\n");
     ASSERT_EQ(_ek_ld_31(file_.c_str()), 1);
