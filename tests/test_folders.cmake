@@ -22,7 +22,7 @@ set(VOZORA_common_TEST_SOURCES
   tests/common/string_trim_tokens_test.cpp
 )
 set(VOZORA_suite_TEST_SOURCES
-  tests/suite/divo32_object_store_lines_test.cpp
+  tests/suite/divo32_object_store_file_test.cpp
   tests/suite/divo32_object_store_test.cpp
   tests/suite/divo32_reference_lookup_test.cpp
   tests/suite/varedev_name_list_test.cpp
