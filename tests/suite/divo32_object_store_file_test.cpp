@@ -4,6 +4,7 @@
 
 #include "platform/windows_support.h"
 #include "suite/divo32.h"
+#include "tests/support/module_imports.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -90,6 +91,28 @@ TEST_F(ObjectStoreFile, ACommitOrReloadThatCannotReachTheFileKeepsTheStore) {
     EXPECT_FALSE(NewFileLeft());
     EXPECT_EQ(l_obj_reload(), 0);
     EXPECT_EQ(Value("A"), "memory");
+}
+
+// A disk that fails every read.
+BOOL WINAPI FailRead(HANDLE, LPVOID, DWORD, LPDWORD, LPOVERLAPPED) {
+    ::SetLastError(ERROR_READ_FAULT);
+    return FALSE;
+}
+
+TEST_F(ObjectStoreFile, AFileThatCannotBeReadBindsNothingAndReloadsNothing) {
+    dir_.WriteFile("store.txt", "A=file\n");
+    dir_.WriteFile("other.txt", "B=other\n");
+    ASSERT_EQ(l_obj_open(store_.c_str()), 1);
+    ASSERT_EQ(l_obj_set("A", "memory"), 1);
+    {
+        const vozora_test::ImportReplacement read(::GetModuleHandleA("divo32.dll"), "KERNEL32.dll", "ReadFile",
+                                                  reinterpret_cast<void*>(&FailRead));
+        ASSERT_NE(read.original(), nullptr) << "divo32.dll imports no ReadFile";
+        EXPECT_EQ(l_obj_reload(), 0);
+        EXPECT_EQ(l_obj_open((dir_ / "other.txt").c_str()), 0);
+    }
+    EXPECT_EQ(Value("A"), "memory");
+    EXPECT_EQ(Value("B"), "<none>");
 }
 
 TEST_F(ObjectStoreFile, AnEmptyValueFitsOneByte) {
