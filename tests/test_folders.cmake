@@ -25,6 +25,7 @@ set(VOZORA_suite_TEST_SOURCES
   tests/suite/divo32_object_store_file_test.cpp
   tests/suite/divo32_object_store_test.cpp
   tests/suite/divo32_reference_lookup_test.cpp
+  tests/suite/varedev_failed_allocations_test.cpp
   tests/suite/varedev_name_list_test.cpp
   tests/suite/varedev_text_lists_test.cpp
   tests/suite/vezuvo_test.cpp

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
 
 #include "suite/varedev.h"
-#include "tests/support/module_imports.h"
 
 namespace {
 
@@ -87,30 +85,6 @@ TEST_F(ListTest, NullArgumentsAndReservedAreRefused) {
     EXPECT_EQ(list2_get_item(nullptr, 0, nullptr), nullptr);
     EXPECT_EQ(list2_slot_size(nullptr, &slotA_), 0);
     list2_destroy(nullptr);
-}
-
-// The allocator of the list library when memory has run out.
-void* __cdecl RefuseAllocation(std::size_t) { return nullptr; }
-
-TEST_F(ListTest, AFailedAllocationIsRefusedAndLeavesTheListAsItWas) {
-    ASSERT_EQ(list2_append(list_, "kept"), 1);
-    ASSERT_EQ(list2_add_slot_value(list_, &slotA_, "k", "v", nullptr), 1);
-    // Longer than a text kept without an allocation of its own.
-    const std::string text(100, 't');
-    {
-        const vozora_test::ImportReplacement allocation(::GetModuleHandleA("Varedev.dll"), "msvcrt.dll", "malloc",
-                                                        reinterpret_cast<void*>(&RefuseAllocation));
-        ASSERT_NE(allocation.original(), nullptr) << "Varedev.dll imports no malloc";
-        EXPECT_EQ(list2_create(), nullptr);
-        EXPECT_EQ(list2_append(list_, text.c_str()), -1);
-        EXPECT_EQ(list2_add_slot_value(list_, &slotA_, text.c_str(), text.c_str(), nullptr), 0);
-        EXPECT_EQ(list2_add_slot_value(list_, &slotB_, text.c_str(), text.c_str(), nullptr), 0);
-    }
-    EXPECT_EQ(list2_length(list_), 1);
-    EXPECT_STREQ(list2_get_item(list_, 0, nullptr), "kept");
-    EXPECT_EQ(list2_slot_size(list_, &slotA_), 1);
-    EXPECT_EQ(list2_slot_size(list_, &slotB_), 0);
-    EXPECT_EQ(list2_append(list_, text.c_str()), 2);
 }
 
 TEST(ListHandles, MemoryThatIsNotAListIsRefusedAndLeftAlone) {
