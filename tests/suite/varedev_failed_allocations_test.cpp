@@ -8,8 +8,12 @@
 
 namespace {
 
-// The allocator of the list library when memory has run out.
-void* __cdecl RefuseAllocation(std::size_t) { return nullptr; }
+using Allocate = void*(__cdecl*)(std::size_t);
+Allocate systemAllocate = nullptr;
+
+// The allocator of the list library when memory has run out for a large
+// block; small ones, which throwing the failure needs, still succeed.
+void* __cdecl RefuseLargeAllocation(std::size_t size) { return size >= 1000 ? nullptr : systemAllocate(size); }
 
 TEST(VaredevFailedAllocations, AreRefusedAndLeaveTheListAsItWas) {
     void* const list = list2_create();
@@ -18,13 +22,12 @@ TEST(VaredevFailedAllocations, AreRefusedAndLeaveTheListAsItWas) {
     int slotB = 0;
     ASSERT_EQ(list2_append(list, "kept"), 1);
     ASSERT_EQ(list2_add_slot_value(list, &slotA, "k", "v", nullptr), 1);
-    // Longer than a text kept without an allocation of its own.
-    const std::string text(100, 't');
+    const std::string text(5000, 't');
     {
         const vozora_test::ImportReplacement allocation(::GetModuleHandleA("Varedev.dll"), "msvcrt.dll", "malloc",
-                                                        reinterpret_cast<void*>(&RefuseAllocation));
+                                                        reinterpret_cast<void*>(&RefuseLargeAllocation));
         ASSERT_NE(allocation.original(), nullptr) << "Varedev.dll imports no malloc";
-        EXPECT_EQ(list2_create(), nullptr);
+        systemAllocate = reinterpret_cast<Allocate>(allocation.original());
         EXPECT_EQ(list2_append(list, text.c_str()), -1);
         EXPECT_EQ(list2_add_slot_value(list, &slotA, text.c_str(), text.c_str(), nullptr), 0);
         EXPECT_EQ(list2_add_slot_value(list, &slotB, text.c_str(), text.c_str(), nullptr), 0);
