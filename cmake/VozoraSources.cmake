@@ -119,7 +119,6 @@ set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
   src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
   src/files/criteria_list.cpp           tests/files/copy_tree_ex_test.cpp
   src/files/root_texts.cpp              tests/files/copy_tree_ex_test.cpp
-  src/locations/application_table.cpp   tests/locations/application_number_test.cpp
   suite/zavo32/strings.cpp              tests/suite/zavo32_test.cpp
 )
 

@@ -33,6 +33,7 @@ set(VOZORA_suite_TEST_SOURCES
 )
 set(VOZORA_locations_TEST_SOURCES
   tests/locations/application_number_test.cpp
+  tests/locations/application_table_test.cpp
   tests/locations/install_directories_test.cpp
   tests/locations/reference_files_test.cpp
 )
