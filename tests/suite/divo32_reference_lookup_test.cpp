@@ -33,8 +33,15 @@ Lookup Find(const std::string& file, const char* object, const char* key, const 
 class ReferenceLookups : public ::testing::Test {
 protected:
     ReferenceLookups() : file_(dir_ / "REF") {}
+    // Closes what a test left open; bounded, so a count that never reaches
+    // zero fails the test instead of hanging it.
     ~ReferenceLookups() override {
+        int closes = 0;
         while (_ek_ld_33(file_.c_str()) == 1) {
+            if (++closes == 1000) {
+                ADD_FAILURE() << "the open count of " << file_ << " never reaches zero";
+                break;
+            }
         }
     }
 
