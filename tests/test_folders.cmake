@@ -25,8 +25,10 @@ set(VOZORA_common_TEST_SOURCES
   tests/common/text_test.cpp
 )
 set(VOZORA_suite_TEST_SOURCES
+  tests/suite/divo32_object_store_file_test.cpp
   tests/suite/divo32_object_store_test.cpp
   tests/suite/divo32_reference_lookup_test.cpp
+  tests/suite/varedev_failed_allocations_test.cpp
   tests/suite/varedev_name_list_test.cpp
   tests/suite/varedev_text_lists_test.cpp
   tests/suite/vezuvo_test.cpp
@@ -34,6 +36,7 @@ set(VOZORA_suite_TEST_SOURCES
 )
 set(VOZORA_locations_TEST_SOURCES
   tests/locations/application_number_test.cpp
+  tests/locations/application_table_test.cpp
   tests/locations/install_directories_test.cpp
   tests/locations/reference_files_test.cpp
 )
@@ -56,6 +59,7 @@ set(VOZORA_process_TEST_SOURCES
 set(VOZORA_engineering_TEST_SOURCES
   tests/engineering/drawing_reference_test.cpp
   tests/engineering/point_test.cpp
+  tests/engineering/point_text_test.cpp
   tests/engineering/slot_list_update_test.cpp
   tests/engineering/stream_classification_test.cpp
 )

@@ -188,6 +188,8 @@ TEST_F(ComponentFiles, NameTheComponentsFileInTheDefinitionDirectory) {
         {"plain", "C:\\Comp\\plain"},
         {"C:\\v1.2\\pump", "C:\\Comp\\pump"},
         {"a\\b/c.x", "C:\\Comp\\c"},
+        {"x", "C:\\Comp\\x"},
+        {"\\y", "C:\\Comp\\y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.component);

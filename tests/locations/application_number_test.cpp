@@ -46,15 +46,6 @@ TEST(ApplicationNumber, EveryNameGivesItsPublishedNumberInAnyCase) {
     }
 }
 
-TEST(ApplicationNumber, UnknownNamesGiveMinusOne) {
-    for (const char* name : {" VUROZO", "VUROZO ", "\tREZIRI", "VUROZ", "VUROZOX", "VUROZO\\", "unknown", "X"}) {
-        SCOPED_TRACE(name);
-        int number = 1000;
-        EXPECT_EQ(CekAppFiles::GetAppNumber(name, number), 0);
-        EXPECT_EQ(number, -1);
-    }
-}
-
 TEST(ApplicationNumber, NullAndEmptyNamesLeaveTheNumberAlone) {
     int number = 1000;
     EXPECT_EQ(CekAppFiles::GetAppNumber(nullptr, number), 0);

@@ -34,7 +34,7 @@ protected:
 
 TEST_P(InstallationDirectories, DeliverTheSettingUnchanged) {
     const DirectoryGetter& getter = GetParam();
-    const std::string values[] = {"C:\\Suite\\Dir", "C:\\Suite\\Dir\\", std::string(511, 'd')};
+    const std::string values[] = {"C:\\Suite\\Dir", "C:\\Suite\\Dir\\", "D", std::string(511, 'd')};
     for (const std::string& value : values) {
         SCOPED_TRACE(value.size());
         settings_.Set(getter.setting, value);

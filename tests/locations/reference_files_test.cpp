@@ -138,6 +138,8 @@ TEST_F(CustomXFile, VurozoGetsItsFileAndEveryOtherNameTheDirectory) {
     EXPECT_EQ(Get(" VUROZO"), "C:\\Work");
     EXPECT_EQ(Get(""), "C:\\Work");
     EXPECT_EQ(Get(nullptr), "C:\\Work");
+    settings_.Set("WorkingDir", "W");
+    EXPECT_EQ(Get("VUROZO"), "W\\X.SPC");
 }
 
 TEST_F(CustomXFile, WithoutAProjectBaseDirectoryTheOutputIsEmpty) {

@@ -33,8 +33,15 @@ Lookup Find(const std::string& file, const char* object, const char* key, const 
 class ReferenceLookups : public ::testing::Test {
 protected:
     ReferenceLookups() : file_(dir_ / "REF") {}
+    // Closes what a test left open; bounded, so a count that never reaches
+    // zero fails the test instead of hanging it.
     ~ReferenceLookups() override {
+        int closes = 0;
         while (_ek_ld_33(file_.c_str()) == 1) {
+            if (++closes == 1000) {
+                ADD_FAILURE() << "the open count of " << file_ << " never reaches zero";
+                break;
+            }
         }
     }
 
@@ -77,6 +84,41 @@ TEST_F(ReferenceLookups, KeysAndObjectsAreTakenExactlyAsWritten) {
         {"Compdef", "not an entry", 0, nullptr},
         {"Missing", "P-101", 0, nullptr},
         {"Compdef", "P-999", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + "/" + c.key);
+        const Lookup lookup = Find(file_, c.object, c.key);
+        EXPECT_EQ(lookup.result, c.result);
+        if (c.value != nullptr) {
+            EXPECT_EQ(lookup.value, c.value);
+        } else {
+            EXPECT_TRUE(lookup.untouched);
+        }
+    }
+}
+
+TEST_F(ReferenceLookups, OnlyALineInBracketsOpensAnObject) {
+    dir_.WriteFile("REF",
+                   "[O]\n"
+                   "\n"
+                   "[broken\n"
+                   "a=1\n"
+                   "broken]\n"
+                   "\r\n"
+                   "b=2\n"
+                   "[]\n"
+                   "c=3\n"
+                   "[\n"
+                   "d=4\n");
+    ASSERT_EQ(_ek_ld_31(file_.c_str()), 1);
+    const struct {
+        const char* object;
+        const char* key;
+        int result;
+        const char* value;
+    } cases[] = {
+        {"O", "a", 1, "1"}, {"O", "b", 1, "2"},          {"O", "c", 0, nullptr},       {"", "c", 1, "3"},
+        {"", "d", 1, "4"},  {"broken", "a", 0, nullptr}, {"[broken", "a", 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.object) + "/" + c.key);

@@ -5,6 +5,7 @@
 
 #include "suite/vezuvo.h"
 #include "tests/support/installation_settings.h"
+#include "tests/support/module_imports.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ TEST_F(VezuvoSettings, TheMachineValueServesWhereTheUserHasNone) {
 
 TEST_F(VezuvoSettings, RefusesNullAndUnusableArguments) {
     user_.Set("SourceDir", "C:\\S");
+    // The key's unnamed value, which a null name must not reach.
+    user_.Set("", "C:\\Default");
     char buffer[8];
     std::memset(buffer, kFill, sizeof buffer);
     EXPECT_EQ(VEZUvoGetInstallDir(nullptr, buffer, sizeof buffer), 0);
@@ -118,6 +121,82 @@ TEST_F(VezuvoSettings, RefusesNullAndUnusableArguments) {
     EXPECT_EQ(VEZUvoGetInstallDir("SourceDir", buffer, 0), 0);
     EXPECT_EQ(VEZUvoGetInstallDir("SourceDir", buffer, -1), 0);
     EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, kFill));
+}
+
+TEST_F(VezuvoSettings, AnEmptyValueFitsOneByte) {
+    user_.Set("Empty", "");
+    const Read read = ReadSetting("Empty", 1);
+    EXPECT_EQ(read.result, 1);
+    EXPECT_EQ(read.text, "");
+    EXPECT_TRUE(read.pastCapacityUntouched);
+}
+
+// What another program stores between the library's query of a value's size
+// and its read of the value.
+struct ChangeBetweenReads {
+    const InstallationSettings* settings;
+    const char* name;
+    DWORD type;
+    std::string bytes;  // empty: the value is removed
+};
+
+ChangeBetweenReads* pendingChange = nullptr;
+
+std::string Terminated(const char* text) { return std::string(text, std::strlen(text) + 1); }
+using QueryValue = LSTATUS(WINAPI*)(HKEY, LPCSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
+QueryValue systemQueryValue = nullptr;
+
+LSTATUS WINAPI QueryAfterChange(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD size) {
+    if (data != nullptr && pendingChange != nullptr) {
+        const ChangeBetweenReads change = *pendingChange;
+        pendingChange = nullptr;
+        if (change.bytes.empty()) {
+            change.settings->Remove(change.name);
+        } else {
+            change.settings->SetRaw(change.name, change.type, change.bytes);
+        }
+    }
+    return systemQueryValue(key, name, reserved, type, data, size);
+}
+
+TEST_F(VezuvoSettings, AValueChangedBetweenItsTwoReadsIsTakenOnlyWhenItStillFits) {
+    vozora_test::ImportReplacement query(::GetModuleHandleA("vezuvo.dll"), "ADVAPI32.dll", "RegQueryValueExA",
+                                         reinterpret_cast<void*>(&QueryAfterChange));
+    ASSERT_NE(query.original(), nullptr) << "vezuvo.dll imports no RegQueryValueExA";
+    systemQueryValue = reinterpret_cast<QueryValue>(query.original());
+    const std::string dword("\x01\0\0\0", 4);
+    const struct {
+        const char* label;
+        DWORD type;
+        std::string before;
+        DWORD typeAfter;
+        std::string after;
+        int result;
+        const char* text;
+    } cases[] = {
+        {"grown", REG_SZ, Terminated("C:\\Dir"), REG_SZ, Terminated("C:\\Longer\\Dir"), 0, nullptr},
+        {"shrunk", REG_SZ, Terminated("C:\\Longer\\Dir"), REG_SZ, Terminated("C:\\D"), 1, "C:\\D"},
+        {"shrunk, unterminated", REG_SZ, Terminated("C:\\Dir"), REG_SZ, "C:\\", 1, "C:\\"},
+        {"same size", REG_SZ, Terminated("C:\\One"), REG_SZ, Terminated("C:\\Two"), 1, "C:\\Two"},
+        {"now a number", REG_SZ, Terminated("C:\\Dir"), REG_DWORD, dword, 0, nullptr},
+        {"was a number", REG_DWORD, dword, REG_SZ, Terminated("ab"), 0, nullptr},
+        {"removed", REG_SZ, Terminated("C:\\Dir"), REG_SZ, "", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        user_.SetRaw("SourceDir", c.type, c.before);
+        ChangeBetweenReads change{&user_, "SourceDir", c.typeAfter, c.after};
+        pendingChange = &change;
+        const Read read = ReadSetting("SourceDir", 512);
+        pendingChange = nullptr;
+        EXPECT_EQ(read.result, c.result);
+        if (c.text != nullptr) {
+            EXPECT_EQ(read.text, c.text);
+            EXPECT_TRUE(read.pastCapacityUntouched);
+        } else {
+            EXPECT_TRUE(read.untouched);
+        }
+    }
 }
 
 }  // namespace
