@@ -87,6 +87,11 @@ function(vozora_add_folder_test name folder)
     set(session discovery)
   endif()
   vozora_add_wine_test(${name} SESSION ${session} TIMEOUT 900 ${ARGN})
+  # A program that stops before GoogleTest's last line, even with exit
+  # status 0 (a test that exits the process), has not passed: ctest then
+  # goes by the output alone, and a failed case prints its own line.
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "\n\\[  PASSED  \\] [0-9]+ tests?\\."
+                                          FAIL_REGULAR_EXPRESSION "wine: Unhandled;\n\\[  FAILED  \\];test watchdog:")
   if(session STREQUAL "tests" AND folder IN_LIST VOZORA_SETTINGS_TEST_FOLDERS)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK installation_settings)
   endif()
