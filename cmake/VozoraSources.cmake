@@ -23,7 +23,7 @@ set(VOZORA_vozora_PORTABLE_SOURCES
   src/files/criteria_list.cpp
   src/files/match_criteria.cpp
   src/files/parent_dir.cpp
-  src/files/root_texts.cpp
+  src/files/location_text.cpp
   src/locations/application_number.cpp
   src/locations/application_table.cpp
   src/process/command_line.cpp
@@ -97,6 +97,7 @@ set(VOZORA_BENCH_SLEEPER_SOURCES bench/sleeper.cpp)
 # The fuzzers of the portable core: fuzz_<what> from fuzz/<what>.cpp.
 set(VOZORA_FUZZ_SOURCES
   fuzz/convert.cpp
+  fuzz/location_text.cpp
   fuzz/match.cpp
   fuzz/parent.cpp
   fuzz/point.cpp
@@ -118,6 +119,7 @@ set(VOZORA_PORTABLE_TESTS
   tests/engineering/point_test.cpp
   tests/engineering/slot_list_update_test.cpp
   tests/engineering/stream_classification_test.cpp
+  tests/files/location_text_test.cpp
   tests/files/match_criteria_test.cpp
   tests/files/parent_dir_test.cpp
   tests/locations/application_number_test.cpp
