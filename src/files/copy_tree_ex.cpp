@@ -61,6 +61,8 @@ struct Walk {
     int stopOnError = 0;
     // Null for a walk that meets no subfolders.
     vozora::WalkLocations* locations = nullptr;
+    // Then the folders of the source lie within the destination too.
+    bool sourceInsideDestination = false;
 };
 
 // The walk that a call's arguments describe, in the order the calls take them.
@@ -84,12 +86,15 @@ struct ChainLevel {
     const ChainLevel* up;
 };
 
-// A folder that is the destination root, or one that the walk is already
-// inside (a link back to an ancestor), would have the walk read its own
-// copies or go round for ever.
+// A folder within the destination, where the walk's copies land (outside
+// a source that lies inside it), or one that the walk is already inside (a
+// link back to an ancestor) would have the walk read its own copies or go
+// round for ever.
 bool IsPassedOver(const Walk& walk, const vozora::Location& location, const ChainLevel* chain) {
     vozora::WalkLocations& locations = *walk.locations;
-    if (locations.Same(location, locations.destination())) return true;
+    if (locations.Within(location, locations.destination()) &&
+        !(walk.sourceInsideDestination && locations.Within(location, locations.source())))
+        return true;
     for (; chain != nullptr; chain = chain->up) {
         if (locations.Same(location, *chain->location)) return true;
     }
@@ -143,6 +148,7 @@ int WalkLevel(const Walk& walk, const char* currentDir, const ChainLevel* chain)
 // recursion never needs.
 int StartWalk(Walk& walk, const char* currentDir, vozora::WalkLocations& locations) {
     walk.locations = &locations;
+    walk.sourceInsideDestination = locations.Within(locations.source(), locations.destination());
     const ChainLevel top{&locations.source(), nullptr};
     return WalkLevel(walk, currentDir, &top);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/directory_link.h"
@@ -178,6 +178,24 @@ Tree With(Tree tree, const Tree& more) {
     return tree;
 }
 
+TEST_F(CopyTreeExTest, ASourceInsideTheDestinationIsCopiedWholeButNotWhatElseLiesThere) {
+    // The source's folders lie within the destination too; a link to another
+    // folder there leads to what the copy may write to.
+    temp.WriteFile("other\\c.txt", "beside the source");
+    vozora_test::MakeDirectoryLink(temp / "src\\x\\other", temp / "other");
+    const Tree sourceBefore = TreeBelow(source);
+    ASSERT_EQ(CopyAll(source, temp.path()), 1);
+    EXPECT_EQ(TreeBelow(source), sourceBefore);
+    const Tree copied = With(kWholeTree, {"other\\", "other\\c.txt", "src\\"});
+    Tree below = TreeBelow(temp.path());
+    below.erase(
+        std::remove_if(below.begin(), below.end(),
+                       [](const std::string& entry) { return entry.rfind("src\\", 0) == 0 && entry != "src\\"; }),
+        below.end());
+    EXPECT_EQ(below, copied);
+    EXPECT_EQ(ReadFileBytes(temp / "x\\y\\b.txt"), "nested");
+}
+
 struct LinkCase {
     const char* what;
     const char* link;  // below the temp folder
@@ -206,6 +224,45 @@ TEST(CopyTreeExLinks, FoldersAlreadyOnTheWalkAndTheDestinationArePassedOverAndOt
             << c.what;
         EXPECT_EQ(ReadFileBytes(tree.temp / "out\\x\\y\\d.txt"), "delta.\r\n") << c.what;
         EXPECT_EQ(TreeBelow(tree.temp / "src"), sourceBefore) << c.what;
+    }
+}
+
+TEST(CopyTreeExLinks, ALinkToAFolderWithinTheDestinationIsPassedOver) {
+    const Tree copied = {"a.txt", "x\\", "x\\b.txt", "x\\y\\", "x\\y\\c.txt", "z\\", "z\\d.txt"};
+    const struct {
+        const char* what;
+        const char* link;    // below the temp folder
+        const char* target;  // below out
+        const char* kept;    // a file that stood below out before, if any
+    } cases[] = {
+        {"a folder the walk makes", "src\\z\\toX", "x", nullptr},
+        {"one the walk makes deeper down", "src\\z\\toX", "x\\y", nullptr},
+        {"one the walk makes only after it lists the link", "src\\0toX", "x", nullptr},
+        {"a folder that stood in the destination", "src\\z\\toX", "old", "old\\kept.txt"},
+        {"one that stood there and that the walk fills", "src\\z\\toX", "x", "x\\kept.txt"},
+    };
+    for (const auto& c : cases) {
+        TempDir temp;
+        for (const char* file : {"src\\a.txt", "src\\x\\b.txt", "src\\x\\y\\c.txt", "src\\z\\d.txt"})
+            temp.WriteFile(file, file);
+        // A link is made to an existing folder only.
+        temp.MakeDirs(std::string("out\\") + c.target);
+        vozora_test::MakeDirectoryLink(temp / c.link, temp / (std::string("out\\") + c.target));
+        vozora_test::RemoveTree(temp / "out");
+        Tree expected = copied;
+        if (c.kept != nullptr) {
+            temp.WriteFile(std::string("out\\") + c.kept, "kept");
+            const std::string keptFolder = std::string(c.kept).substr(0, std::string(c.kept).rfind('\\') + 1);
+            for (const std::string& entry : {keptFolder, std::string(c.kept)}) {
+                if (std::find(expected.begin(), expected.end(), entry) == expected.end()) expected.push_back(entry);
+            }
+            std::sort(expected.begin(), expected.end());
+        }
+        const std::string what =
+            std::string(c.what) + "; src listed as " + ::testing::PrintToString(ListingOrder(temp / "src"));
+        EXPECT_EQ(CopyAll(temp / "src", temp / "out"), 1) << what;
+        EXPECT_EQ(TreeBelow(temp / "out"), expected) << what;
+        EXPECT_EQ(ReadFileBytes(temp / "out\\x\\y\\c.txt"), "src\\x\\y\\c.txt") << what;
     }
 }
 
