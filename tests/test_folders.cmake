@@ -83,10 +83,12 @@ set(VOZORA_process_foreground_TEST_SOURCES
 set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/desktop_windows.cpp
   tests/support/directory_link.cpp
+  tests/support/folder_creations.cpp
   tests/support/guarded_buffers.cpp
   tests/support/helper_processes.cpp
   tests/support/host_runtime.cpp
   tests/support/module_imports.cpp
+  tests/support/stack_fill.cpp
   tests/support/temp_dir.cpp
   tests/support/tree_inspection.cpp
 )

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "tests/support/directory_link.h"
+#include "tests/support/folder_creations.h"
+#include "tests/support/module_imports.h"
+#include "tests/support/stack_fill.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
 #include "vozora.h"
@@ -465,6 +468,73 @@ TEST(CopyTreeExFailures, StopOnErrorEndsTheWalkAtTheFirstFailedCopy) {
     EXPECT_EQ(ReadFileBytes(to + "\\b.txt"), "old");
     for (const std::string& later : ListedAfter(from, "b.txt"))
         EXPECT_FALSE(vozora_test::FileExists(to + "\\" + later)) << later << " was copied after the failure";
+}
+
+TEST(CopyTreeExFailures, AFolderThatCouldNotBeMadeIsTriedAgainAtTheNextFileUntilMade) {
+    TempDir temp;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) temp.WriteFile(std::string("src\\sub\\") + name, name);
+    temp.MakeDirs("out");
+    const std::string folder = temp / "out\\sub";
+    const std::vector<std::string> order = ListingOrder(temp / "src\\sub");
+    ASSERT_EQ(order.size(), 3u);
+    int result = -1;
+    std::vector<std::string> creations;
+    {
+        const vozora_test::RecordedFolderCreations recorded(folder);
+        ASSERT_TRUE(recorded.routed());
+        result = CopyAll(temp / "src", temp / "out");
+        creations = recorded.paths();
+    }
+    // The first file's creation is refused and only its copy fails; the
+    // second file's makes it, and the third finds it made.
+    EXPECT_EQ(creations, (std::vector<std::string>{folder, folder}));
+    EXPECT_EQ(result, 1);
+    Tree copied = {"sub\\", "sub\\" + order[1], "sub\\" + order[2]};
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(TreeBelow(temp / "out"), copied);
+}
+
+// vozora.dll's final-path call answering as the system does when it cannot
+// name a handle's path (0) or needs more room than it was given.
+struct FinalPathFault {
+    bool needsMoreRoom = false;
+    int calls = 0;
+};
+FinalPathFault* finalPathFault = nullptr;
+
+DWORD WINAPI UnnamedFinalPath(HANDLE, LPSTR, DWORD room, DWORD) {
+    ++finalPathFault->calls;
+    if (finalPathFault->needsMoreRoom) return room + 100;
+    ::SetLastError(ERROR_INVALID_FUNCTION);
+    return 0;
+}
+
+TEST(CopyTreeExLinks, AFolderWhoseFinalPathTheSystemCannotGiveIsNeverWalked) {
+    for (const bool needsMoreRoom : {false, true}) {
+        const std::string what = needsMoreRoom ? "more room needed" : "no final path";
+        LinkedTree tree;
+        tree.temp.WriteFile("out\\keep.txt", "kept");
+        tree.Link("src\\x\\into", "out");
+        const std::string src = tree.temp / "src", out = tree.temp / "out", other = tree.temp / "other-out";
+        FinalPathFault fault{needsMoreRoom};
+        finalPathFault = &fault;
+        const vozora_test::ImportReplacement route(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll",
+                                                   "GetFinalPathNameByHandleA",
+                                                   reinterpret_cast<void*>(&UnnamedFinalPath));
+        ASSERT_NE(route.original(), nullptr);
+        // The link is looked up and can be located nowhere: its entry fails
+        // and stops the walk, and nothing is read through it.
+        vozora_test::ZeroStackBelow();
+        EXPECT_EQ(CekFileLib::CopyTreeEx(src.c_str(), out.c_str(), nullptr, nullptr, 1, 0, 1), 0) << what;
+        EXPECT_GT(fault.calls, 0) << what;
+        for (const std::string& entry : TreeBelow(out))
+            EXPECT_NE(entry.rfind("x\\into", 0), 0u) << what << ": " << entry;
+        // Roots on two drives are looked up: they are refused untouched.
+        vozora_test::ZeroStackBelow();
+        EXPECT_EQ(CopyAll(vozora_test::HostDriveAlias(src), other), 0) << what;
+        EXPECT_FALSE(DirExists(other)) << what;
+        finalPathFault = nullptr;
+    }
 }
 
 // A source root padded so that the subfolder's own path fits 259 characters
