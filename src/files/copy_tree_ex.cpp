@@ -59,9 +59,9 @@ struct Walk {
     int recurse = 0;
     int failIfExists = 0;
     int stopOnError = 0;
-    // Null for a walk that meets no subfolders.
+    // The roots' locations, which compare those of the walk's folders.
     vozora::WalkLocations* locations = nullptr;
-    // Then the folders of the source lie within the destination too.
+    // A source root within the destination has its own folders walked.
     bool sourceInsideDestination = false;
 };
 
