@@ -23,7 +23,7 @@ set(VOZORA_vozora_PORTABLE_SOURCES
   src/files/criteria_list.cpp
   src/files/match_criteria.cpp
   src/files/parent_dir.cpp
-  src/files/root_texts.cpp
+  src/files/location_text.cpp
   src/locations/application_number.cpp
   src/locations/application_table.cpp
   src/process/command_line.cpp
@@ -98,6 +98,7 @@ set(VOZORA_BENCH_SLEEPER_SOURCES bench/sleeper.cpp)
 # The fuzzers of the portable core: fuzz_<what> from fuzz/<what>.cpp.
 set(VOZORA_FUZZ_SOURCES
   fuzz/convert.cpp
+  fuzz/location_text.cpp
   fuzz/match.cpp
   fuzz/parent.cpp
   fuzz/point.cpp
@@ -116,7 +117,6 @@ set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
   src/engineering/file_name_part.cpp    tests/engineering/drawing_reference_test.cpp
   src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
   src/files/criteria_list.cpp           tests/files/copy_tree_ex_test.cpp
-  src/files/root_texts.cpp              tests/files/copy_tree_ex_test.cpp
   suite/zavo32/strings.cpp              tests/suite/zavo32_test.cpp
 )
 

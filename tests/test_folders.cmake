@@ -45,6 +45,7 @@ set(VOZORA_files_TEST_SOURCES
   tests/files/copy_tree_test.cpp
   tests/files/create_dir_test.cpp
   tests/files/file_object_test.cpp
+  tests/files/location_text_test.cpp
   tests/files/match_criteria_test.cpp
   tests/files/match_reading_test.cpp
   tests/files/parent_dir_test.cpp
@@ -89,10 +90,12 @@ set(VOZORA_process_foreground_TEST_SOURCES
 set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/desktop_windows.cpp
   tests/support/directory_link.cpp
+  tests/support/folder_creations.cpp
   tests/support/guarded_buffers.cpp
   tests/support/helper_processes.cpp
   tests/support/host_runtime.cpp
   tests/support/module_imports.cpp
+  tests/support/stack_fill.cpp
   tests/support/temp_dir.cpp
   tests/support/tree_inspection.cpp
   tests/support/waiting_for.cpp

@@ -11,6 +11,9 @@ namespace vozora {
 constexpr std::size_t kPathCapacity = 260;
 // Working buffers and callers' outputs for suite paths hold 511 characters.
 constexpr std::size_t kSuitePathCapacity = 512;
+// A folder's location: a resolved path of 259 characters and what the file
+// system puts before it.
+constexpr std::size_t kLocationCapacity = 512;
 
 }  // namespace vozora
 

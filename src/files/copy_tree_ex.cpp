@@ -7,7 +7,6 @@
 #include "src/common/path_limits.h"
 #include "src/common/text.h"
 #include "src/files/criteria_list.h"
-#include "src/files/folder_location.h"
 #include "src/files/walk_locations.h"
 #include "vozora.h"
 
@@ -53,17 +52,32 @@ bool CopyMirrored(const char* sourcePath, std::size_t sourceRootLength, const ch
 
 // What stays the same for every folder of one walk.
 struct Walk {
-    const char* sourceRoot;
-    std::size_t sourceRootLength;
-    const char* destinationRoot;
-    vozora::WalkLocations* locations;
-    const vozora::Location* destinationLocation;
-    const char* includeList;
-    const char* excludeList;
-    int recurse;
-    int failIfExists;
-    int stopOnError;
+    std::size_t sourceRootLength = 0;
+    const char* destinationRoot = nullptr;
+    const char* includeList = nullptr;
+    const char* excludeList = nullptr;
+    int recurse = 0;
+    int failIfExists = 0;
+    int stopOnError = 0;
+    // The roots' locations, which compare those of the walk's folders.
+    vozora::WalkLocations* locations = nullptr;
+    // A source root within the destination has its own folders walked.
+    bool sourceInsideDestination = false;
 };
+
+// The walk that a call's arguments describe, in the order the calls take them.
+Walk Described(const char* sourceRoot, const char* destinationRoot, const char* includeList, const char* excludeList,
+               int recurse, int failIfExists, int stopOnError) {
+    Walk walk;
+    walk.sourceRootLength = std::strlen(sourceRoot);
+    walk.destinationRoot = destinationRoot;
+    walk.includeList = includeList;
+    walk.excludeList = excludeList;
+    walk.recurse = recurse;
+    walk.failIfExists = failIfExists;
+    walk.stopOnError = stopOnError;
+    return walk;
+}
 
 // One folder of the walk's chain from the source root down to the folder
 // walked now.
@@ -72,13 +86,17 @@ struct ChainLevel {
     const ChainLevel* up;
 };
 
-// A folder that is the destination root, or one that the walk is already
-// inside (a link back to an ancestor), would have the walk read its own
-// copies or go round for ever.
+// A folder within the destination, where the walk's copies land (outside
+// a source that lies inside it), or one that the walk is already inside (a
+// link back to an ancestor) would have the walk read its own copies or go
+// round for ever.
 bool IsPassedOver(const Walk& walk, const vozora::Location& location, const ChainLevel* chain) {
-    if (walk.locations->Same(location, *walk.destinationLocation)) return true;
+    vozora::WalkLocations& locations = *walk.locations;
+    if (locations.Within(location, locations.destination()) &&
+        !(walk.sourceInsideDestination && locations.Within(location, locations.source())))
+        return true;
     for (; chain != nullptr; chain = chain->up) {
-        if (walk.locations->Same(location, *chain->location)) return true;
+        if (locations.Same(location, *chain->location)) return true;
     }
     return false;
 }
@@ -105,9 +123,16 @@ int WalkLevel(const Walk& walk, const char* currentDir, const ChainLevel* chain)
             vozora::Location location;
             walk.locations->LocateSubfolder(*chain->location, sourcePath, entry.cFileName,
                                             (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0, location);
-            if (IsPassedOver(walk, location, chain)) continue;
-            const ChainLevel level{&location, chain};
-            result = WalkLevel(walk, sourcePath, &level);
+            // A folder whose location cannot be told might be the
+            // destination, so it fails like one that cannot be listed.
+            if (location.kind == vozora::LocationKind::kUnknown) {
+                result = 0;
+            } else if (IsPassedOver(walk, location, chain)) {
+                continue;
+            } else {
+                const ChainLevel level{&location, chain};
+                result = WalkLevel(walk, sourcePath, &level);
+            }
         } else {
             result = CopyMirrored(sourcePath, walk.sourceRootLength, walk.destinationRoot, walk.failIfExists,
                                   destinationFolderReady)
@@ -119,15 +144,12 @@ int WalkLevel(const Walk& walk, const char* currentDir, const ChainLevel* chain)
     return result;
 }
 
-// Walks currentDir with the locations of the destination root and of
-// currentDir, each unknown unless located.
-int StartWalk(const char* sourceRoot, const char* currentDir, const char* destinationRoot, const char* includeList,
-              const char* excludeList, int recurse, int failIfExists, int stopOnError,
-              vozora::WalkLocations& locations, const vozora::Location& currentLocation,
-              const vozora::Location& destinationLocation) {
-    const Walk walk{sourceRoot,  std::strlen(sourceRoot), destinationRoot, &locations, &destinationLocation,
-                    includeList, excludeList,             recurse,         failIfExists, stopOnError};
-    const ChainLevel top{&currentLocation, nullptr};
+// Walks currentDir from the roots that locations holds, which a walk without
+// recursion never needs.
+int StartWalk(Walk& walk, const char* currentDir, vozora::WalkLocations& locations) {
+    walk.locations = &locations;
+    walk.sourceInsideDestination = locations.Within(locations.source(), locations.destination());
+    const ChainLevel top{&locations.source(), nullptr};
     return WalkLevel(walk, currentDir, &top);
 }
 
@@ -142,15 +164,13 @@ int CekFileLib::CopyTreeEx(const char* sourceRoot, const char* destinationRoot, 
     TrimRoot(source);
     TrimRoot(destination);
     vozora::WalkLocations locations;
-    vozora::Location sourceLocation{};
-    vozora::Location destinationLocation{};
-    const bool located = recurse && locations.LocateRoots(source, destination, sourceLocation, destinationLocation);
+    const bool located = recurse && locations.LocateRoots(source, destination);
     // A recursive walk would meet the copies it has just made; roots whose
     // locations cannot be told are refused too, as nothing would keep the
     // walk out of its own copies.
-    if (recurse && (!located || vozora::LocationWithin(destinationLocation.text, sourceLocation.text))) return 0;
-    return StartWalk(source, source, destination, includeList, excludeList, recurse, failIfExists, stopOnError,
-                     locations, sourceLocation, destinationLocation);
+    if (recurse && (!located || locations.Within(locations.destination(), locations.source()))) return 0;
+    Walk walk = Described(source, destination, includeList, excludeList, recurse, failIfExists, stopOnError);
+    return StartWalk(walk, source, locations);
 }
 
 int CekFileLib::WalkFolder(const char* sourceRoot, const char* currentDir, const char* destinationRoot,
@@ -158,11 +178,9 @@ int CekFileLib::WalkFolder(const char* sourceRoot, const char* currentDir, const
                            int stopOnError) {
     if (sourceRoot == nullptr || currentDir == nullptr || destinationRoot == nullptr) return 0;
     vozora::WalkLocations locations;
-    vozora::Location currentLocation{};
-    vozora::Location destinationLocation{};
     // It refuses nothing: roots that cannot be told only leave the walk
     // unguarded.
-    if (recurse) locations.LocateRoots(currentDir, destinationRoot, currentLocation, destinationLocation);
-    return StartWalk(sourceRoot, currentDir, destinationRoot, includeList, excludeList, recurse, failIfExists,
-                     stopOnError, locations, currentLocation, destinationLocation);
+    if (recurse) locations.LocateRoots(currentDir, destinationRoot);
+    Walk walk = Described(sourceRoot, destinationRoot, includeList, excludeList, recurse, failIfExists, stopOnError);
+    return StartWalk(walk, currentDir, locations);
 }

@@ -7,16 +7,11 @@
 
 #include "platform/windows_support.h"
 #include "src/common/path_join.h"
-#include "src/common/text.h"
+#include "src/files/location_text.h"
 
 namespace vozora {
 
 namespace {
-
-void DropTrailingBackslash(char* path) {
-    const std::size_t length = std::strlen(path);
-    if (length > 0 && path[length - 1] == '\\') path[length - 1] = '\0';
-}
 
 // The folder whose entries are path\name, completed as the system completes
 // it (current directory, drive, "." and ".."): a drive's root keeps its
@@ -44,30 +39,13 @@ bool FinalPath(const char* absolute, char* location, DWORD& error) {
         error = ERROR_BAD_PATHNAME;
         return false;
     }
-    const char* plain = final;
-    const char* prefix = "";
-    if (std::strncmp(final, "\\\\?\\UNC\\", 8) == 0) {
-        plain = final + 8;
-        prefix = "\\\\";
-    } else if (std::strncmp(final, "\\\\?\\", 4) == 0) {
-        plain = final + 4;
+    const char* prefix = nullptr;
+    const char* plain = WithoutVerbatimPrefix(final, prefix);
+    if (!JoinPath(location, kLocationCapacity, prefix, "", plain)) {
+        error = ERROR_BUFFER_OVERFLOW;
+        return false;
     }
-    if (!JoinPath(location, kLocationCapacity, prefix, "", plain)) return false;
-    DropTrailingBackslash(location);
-    return true;
-}
-
-// Takes the last name off probe, keeping a drive root's backslash, and sets
-// tail to where that name began in probe; false when probe is a root.
-bool CutLastName(char* probe, std::size_t& tail) {
-    char* cut = std::strrchr(probe, '\\');
-    if (cut == nullptr || cut[1] == '\0' || cut - probe < 2) return false;
-    tail = static_cast<std::size_t>(cut - probe);
-    if (cut[-1] == ':') {
-        cut[1] = '\0';
-    } else {
-        *cut = '\0';
-    }
+    DropTrailingSeparator(location);
     return true;
 }
 
@@ -76,7 +54,7 @@ bool CutLastName(char* probe, std::size_t& tail) {
 bool CompletedPath(const char* path, char* completed) {
     char absolute[kLocationCapacity];
     if (!Absolute(path, absolute)) return false;
-    DropTrailingBackslash(absolute);
+    DropTrailingSeparator(absolute);
     std::memcpy(completed, absolute, std::strlen(absolute) + 1);
     return true;
 }
@@ -95,21 +73,25 @@ bool FolderLocation(const char* path, char* location) {
         char found[kLocationCapacity];
         DWORD error = ERROR_SUCCESS;
         if (FinalPath(probe, found, error)) return JoinPath(location, kLocationCapacity, found, "", absolute + tail);
-        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        if (!missing || !CutLastName(probe, tail)) break;
+        // A folder that exists but cannot be opened or named has no
+        // location that could be told: its text might lead anywhere.
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return false;
+        if (!CutLastName(probe, tail)) return false;
     }
-    // The system cannot say more than the completed text.
-    std::memcpy(location, absolute, std::strlen(absolute) + 1);
-    DropTrailingBackslash(location);
-    return true;
 }
 
-bool LocationWithin(const char* inner, const char* outer) {
-    std::size_t at = 0;
-    for (; outer[at] != '\0'; ++at) {
-        if (UpperAscii(inner[at]) != UpperAscii(outer[at])) return false;
+FolderKind KindOf(const char* path, std::size_t length) {
+    char folder[kLocationCapacity];
+    if (length >= sizeof folder) return FolderKind::kUnknown;
+    std::memcpy(folder, path, length);
+    folder[length] = '\0';
+    const DWORD attributes = ::GetFileAttributesA(folder);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FolderKind::kMissing
+                                                                              : FolderKind::kUnknown;
     }
-    return inner[at] == '\0' || inner[at] == '\\';
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? FolderKind::kReparsePoint : FolderKind::kPlain;
 }
 
 }  // namespace vozora

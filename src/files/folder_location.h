@@ -1,16 +1,15 @@
-// Where a folder really is, as the file system resolves its path: the same
-// text for every path that reaches it, whatever drive letter, "." or ".."
-// detour or link the path takes. Free of <windows.h>.
+// The questions a tree walk asks the file system about its folders: the
+// completed text of a path, where a folder really is (the same text for
+// every path that reaches it, whatever drive letter, "." or ".." detour or
+// link the path takes) and what lies on a path. Free of <windows.h>.
 #ifndef VOZORA_FILES_FOLDER_LOCATION_H
 #define VOZORA_FILES_FOLDER_LOCATION_H
 
 #include <cstddef>
 
-namespace vozora {
+#include "src/common/path_limits.h"
 
-// Capacity of a location: a resolved path of 259 characters and what the
-// file system puts before it.
-constexpr std::size_t kLocationCapacity = 512;
+namespace vozora {
 
 // Writes into completed (kLocationCapacity bytes) the folder that a walk
 // lists as path, completed as the system completes it (current directory,
@@ -20,14 +19,18 @@ bool CompletedPath(const char* path, char* completed);
 
 // Writes into location (kLocationCapacity bytes) where the folder that a walk
 // lists as path (the folder whose entries are path\name) is or, once made,
-// will be, without a trailing backslash; false, location untouched, when the
-// path cannot be made absolute or its location does not fit.
+// will be, without a trailing backslash; false, location untouched, when that
+// cannot be told: the path cannot be completed, the nearest folder of it that
+// exists cannot be opened or named, or the location does not fit.
 bool FolderLocation(const char* path, char* location);
 
-// True when inner is outer or lies below it, with only A to Z equal to a to
-// z: where they exist, locations are spelled as the file system keeps the
-// names, and a locale's wider folding could join two distinct folders.
-bool LocationWithin(const char* inner, const char* outer);
+// What the first length characters of a completed path name.
+enum class FolderKind { kMissing, kPlain, kReparsePoint, kUnknown };
+
+// What the system says of the folder at the first length characters of path
+// (fewer than kLocationCapacity): missing, a plain entry, a link or other
+// reparse point, or unknown when it cannot say.
+FolderKind KindOf(const char* path, std::size_t length);
 
 }  // namespace vozora
 

@@ -5,110 +5,119 @@
 
 #include <cstring>
 
-#include "platform/windows_support.h"
 #include "src/common/path_join.h"
 #include "src/common/text.h"
-#include "src/files/root_texts.h"
+#include "src/files/folder_location.h"
+#include "src/files/location_text.h"
 
 namespace vozora {
 
 namespace {
 
-// True when every folder of the completed path after its first length
-// characters has a plain name and, as far as it exists, is no link or other
-// reparse point: from there on, its text alone says where it leads. Folders
-// not made yet are made as plain ones.
-bool PlainBelow(const char* path, std::size_t length) {
-    bool exists = true;
-    for (std::size_t at = length; path[at] == '\\';) {
-        std::size_t end = at + 1;
-        while (path[end] != '\0' && path[end] != '\\') ++end;
-        if (!IsPlainName(path + at + 1, end - at - 1)) return false;
-        if (exists) {
-            char folder[kLocationCapacity];
-            std::memcpy(folder, path, end);
-            folder[end] = '\0';
-            const DWORD attributes = ::GetFileAttributesA(folder);
-            if (attributes == INVALID_FILE_ATTRIBUTES) {
-                const DWORD error = ::GetLastError();
-                if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return false;
-                exists = false;
-            } else if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-                return false;
-            }
-        }
-        at = end;
-    }
-    return true;
-}
+// How two locations can be compared.
+enum class Pairing { kNotAtAll, kAsTheyAre, kFirstAsTheSystemNamesIt, kSecondAsTheSystemNamesIt };
 
-void SetLocation(Location& location, bool known, bool resolved) {
-    location.known = known;
-    location.resolved = resolved;
-}
-
-// The last name of a location, empty for a drive's or a share's root.
-const char* LastName(const char* location) {
-    const char* cut = std::strrchr(location, '\\');
-    if (cut == nullptr || (location[0] == '\\' && std::strchr(location + 2, '\\') == cut)) return "";
-    return cut + 1;
+Pairing PairingOf(const Location& a, const Location& b) {
+    if (a.kind == LocationKind::kUnknown || b.kind == LocationKind::kUnknown) return Pairing::kNotAtAll;
+    if (a.kind == b.kind) return Pairing::kAsTheyAre;
+    return a.kind == LocationKind::kText ? Pairing::kFirstAsTheSystemNamesIt : Pairing::kSecondAsTheSystemNamesIt;
 }
 
 }  // namespace
 
-bool WalkLocations::LocateRoots(const char* source, const char* destination, Location& sourceLocation,
-                                Location& destinationLocation) {
-    SetLocation(sourceLocation, false, false);
-    SetLocation(destinationLocation, false, false);
-    if (!CompletedPath(source, sourceLocation.text) || !CompletedPath(destination, destinationLocation.text))
-        return false;
-    const std::size_t shared = SharedFolderLength(sourceLocation.text, destinationLocation.text);
-    if (shared != 0 && PlainBelow(sourceLocation.text, shared) && PlainBelow(destinationLocation.text, shared)) {
-        std::memcpy(shared_, sourceLocation.text, shared);
-        shared_[shared] = '\0';
-        sharedLength_ = shared;
-        SetLocation(sourceLocation, true, false);
-        SetLocation(destinationLocation, true, false);
-    } else {
-        if (!FolderLocation(source, sourceLocation.text) || !FolderLocation(destination, destinationLocation.text))
+// Asking the system where a folder leads costs opening it, so the text
+// decides wherever it cannot mislead: README.md, "Where this implementation
+// is deliberately safer", states the rule and its cost. Answering false here
+// has every root and every walked folder looked up.
+bool WalkLocations::TextDecides(const char* name, std::size_t length, bool isReparsePoint, NameSource source) const {
+    if (isReparsePoint) return false;
+    // A caller's name may be a short name, or one whose trailing dot or space
+    // the system drops, and then is the text of another folder.
+    if (source == NameSource::kCallersText) return IsPlainName(name, length);
+    // Under Wine a drive's root may be a plain folder of the source: a listed
+    // folder of the destination's own name may be the destination reached
+    // through such a drive, and below a destination that is a drive's root
+    // any listed folder may be.
+    return destinationName_[0] != '\0' && CompareAsciiNoCase(name, destinationName_) != 0;
+}
+
+bool WalkLocations::RootTextDecides(const char* root, std::size_t shared) const {
+    // Folders not made yet are made as plain ones.
+    bool exists = true;
+    for (PathNames names(root, shared); names.Next();) {
+        const FolderKind kind = exists ? KindOf(root, names.end()) : FolderKind::kMissing;
+        if (kind == FolderKind::kUnknown) return false;
+        exists = kind != FolderKind::kMissing;
+        if (!TextDecides(names.name(), names.length(), kind == FolderKind::kReparsePoint, NameSource::kCallersText))
             return false;
-        SetLocation(sourceLocation, true, true);
-        SetLocation(destinationLocation, true, true);
     }
-    const char* name = LastName(destinationLocation.text);
-    std::memcpy(destinationName_, name, std::strlen(name) + 1);
     return true;
 }
 
-void WalkLocations::LocateSubfolder(const Location& parent, const char* path, const char* name, bool isLink,
-                                    Location& location) {
-    // A plain subfolder lies below its parent under its listed name.
-    const bool mayBeDestination = destinationName_[0] == '\0' || CompareAsciiNoCase(name, destinationName_) == 0;
-    if (!isLink && !mayBeDestination && parent.known &&
-        JoinPath(location.text, kLocationCapacity, parent.text, "\\", name)) {
-        SetLocation(location, true, parent.resolved);
-        return;
+bool WalkLocations::LocateRoots(const char* source, const char* destination) {
+    source_.kind = LocationKind::kUnknown;
+    destination_.kind = LocationKind::kUnknown;
+    if (!CompletedPath(source, source_.text) || !CompletedPath(destination, destination_.text)) return false;
+    const std::size_t shared = SharedFolderLength(source_.text, destination_.text);
+    LocationKind kind = LocationKind::kText;
+    if (shared != 0 && RootTextDecides(source_.text, shared) && RootTextDecides(destination_.text, shared)) {
+        std::memcpy(shared_, source_.text, shared);
+        shared_[shared] = '\0';
+        sharedLength_ = shared;
+    } else {
+        if (!FolderLocation(source, source_.text) || !FolderLocation(destination, destination_.text)) return false;
+        kind = LocationKind::kResolved;
     }
-    SetLocation(location, FolderLocation(path, location.text), true);
+    const char* name = LastName(destination_.text);
+    std::memcpy(destinationName_, name, std::strlen(name) + 1);
+    source_.kind = kind;
+    destination_.kind = kind;
+    return true;
 }
 
-bool WalkLocations::Same(const Location& a, const Location& b) {
-    if (!a.known || !b.known) return false;
-    // Letter case as for LocationWithin.
-    if (a.resolved == b.resolved) return CompareAsciiNoCase(a.text, b.text) == 0;
-    const Location& text = a.resolved ? b : a;
-    const Location& resolved = a.resolved ? a : b;
+void WalkLocations::LocateSubfolder(const Location& parent, const char* path, const char* name, bool isReparsePoint,
+                                    Location& location) {
+    // Where the text decides, a subfolder lies below its parent under its
+    // listed name.
+    if (parent.kind != LocationKind::kUnknown &&
+        TextDecides(name, std::strlen(name), isReparsePoint, NameSource::kListing) &&
+        JoinPath(location.text, kLocationCapacity, parent.text, "\\", name)) {
+        location.kind = parent.kind;
+        return;
+    }
+    // Among text locations a resolved one is compared through the resolved
+    // shared folder, so it is told only when that is.
+    const bool told = FolderLocation(path, location.text) && (source_.kind != LocationKind::kText || ResolveShared());
+    location.kind = told ? LocationKind::kResolved : LocationKind::kUnknown;
+}
+
+bool WalkLocations::Same(const Location& a, const Location& b) { return Compare(a, b, SamePath); }
+
+bool WalkLocations::Within(const Location& inner, const Location& outer) { return Compare(inner, outer, PathWithin); }
+
+bool WalkLocations::Compare(const Location& a, const Location& b, bool (*relation)(const char*, const char*)) {
+    char named[kLocationCapacity];
+    switch (PairingOf(a, b)) {
+        case Pairing::kAsTheyAre:
+            return relation(a.text, b.text);
+        case Pairing::kFirstAsTheSystemNamesIt:
+            return SystemText(a, named) && relation(named, b.text);
+        case Pairing::kSecondAsTheSystemNamesIt:
+            return SystemText(b, named) && relation(a.text, named);
+        case Pairing::kNotAtAll:
+            break;
+    }
+    return false;
+}
+
+bool WalkLocations::SystemText(const Location& text, char* named) {
     // A text leads from where the shared folder lies through plain folders.
-    return ResolveShared() && LocationWithin(resolved.text, resolvedShared_) &&
-           CompareAsciiNoCase(resolved.text + resolvedSharedLength_, text.text + sharedLength_) == 0;
+    return ResolveShared() && JoinPath(named, kLocationCapacity, resolvedShared_, "", text.text + sharedLength_);
 }
 
 bool WalkLocations::ResolveShared() {
-    if (sharedResolution_ == Resolution::kNotAsked) {
-        const bool resolved = FolderLocation(shared_, resolvedShared_);
-        resolvedSharedLength_ = resolved ? std::strlen(resolvedShared_) : 0;
-        sharedResolution_ = resolved ? Resolution::kResolved : Resolution::kUnknown;
-    }
+    if (sharedResolution_ == Resolution::kNotAsked)
+        sharedResolution_ = FolderLocation(shared_, resolvedShared_) ? Resolution::kResolved : Resolution::kUnknown;
     return sharedResolution_ == Resolution::kResolved;
 }
 

@@ -1,57 +1,87 @@
 // Where the folders of one tree walk lie, told apart as cheaply as the roots
-// allow. Below a folder that both roots share, through plain folders only,
-// a path's text says where it leads; only links, folders that may be the
-// destination and roots that take other ways need the file system's own
-// resolution, and each costs opening a folder. Free of <windows.h>.
+// allow: by their text where it cannot mislead, else by the file system's
+// own resolution, which costs opening a folder (TextDecides says which).
+// Free of <windows.h>.
 #ifndef VOZORA_FILES_WALK_LOCATIONS_H
 #define VOZORA_FILES_WALK_LOCATIONS_H
 
 #include <cstddef>
 
-#include "src/files/folder_location.h"
+#include "src/common/path_limits.h"
 
 namespace vozora {
 
-// One folder's location: its completed path below the roots' shared folder,
-// or, resolved, its location as FolderLocation gives it.
-struct Location {
-    char text[kLocationCapacity];
-    // False when it could not be told.
-    bool known;
-    bool resolved;
+// How a location was told.
+enum class LocationKind {
+    // It could not be.
+    kUnknown,
+    // The completed path of a folder that lies below the roots' shared
+    // folder through plain folders only.
+    kText,
+    // Where the system resolves it, as FolderLocation gives it.
+    kResolved,
 };
 
-// The locations of one walk, which compares them; not shared between walks.
+// One folder's location.
+struct Location {
+    char text[kLocationCapacity];
+    LocationKind kind = LocationKind::kUnknown;
+};
+
+// The locations of one walk, its roots' among them, which compares them; not
+// shared between walks.
 class WalkLocations {
 public:
-    // Locates the source and destination roots of a walk, both resolved or
-    // neither, so LocationWithin compares them; false, both unknown, when
-    // either cannot be.
-    bool LocateRoots(const char* source, const char* destination, Location& sourceLocation,
-                     Location& destinationLocation);
+    // Locates the source and destination roots of a walk, both by text or
+    // both resolved; false, both unknown, when either cannot be located.
+    bool LocateRoots(const char* source, const char* destination);
+
+    const Location& source() const { return source_; }
+    const Location& destination() const { return destination_; }
 
     // Locates the subfolder name of the folder at parent, its path being
-    // path; isLink when the listing marks it as a link or other reparse point.
-    void LocateSubfolder(const Location& parent, const char* path, const char* name, bool isLink,
+    // path; isReparsePoint when the listing marks it as a link or other
+    // reparse point. Unknown when it cannot be told where it leads.
+    void LocateSubfolder(const Location& parent, const char* path, const char* name, bool isReparsePoint,
                          Location& location);
 
     // True when a and b are known to be the same folder.
     bool Same(const Location& a, const Location& b);
 
+    // True when inner is known to be outer or to lie below it.
+    bool Within(const Location& inner, const Location& outer);
+
 private:
-    // Resolves the shared folder the first time a text meets a resolved
-    // location; false when it cannot be resolved.
+    // Where a name met on the way to a folder comes from.
+    enum class NameSource { kCallersText, kListing };
+
+    // Whether the text may decide where the folder reached by a name of
+    // length bytes lies, given where the folder above it lies.
+    bool TextDecides(const char* name, std::size_t length, bool isReparsePoint, NameSource source) const;
+
+    // Whether every name of root after its first shared characters lets the
+    // text decide, as the system finds those of them that exist.
+    bool RootTextDecides(const char* root, std::size_t shared) const;
+
+    // Compares two known locations with relation, a text one first put as
+    // the system names it when the other is resolved.
+    bool Compare(const Location& a, const Location& b, bool (*relation)(const char*, const char*));
+
+    // Writes into named where the system puts a text location; false when
+    // the shared folder cannot be resolved or the result does not fit.
+    bool SystemText(const Location& text, char* named);
+
+    // Resolves the shared folder the first time it is needed; false when it
+    // cannot be resolved.
     bool ResolveShared();
 
-    // The destination's own last name, empty for a root. A plain subfolder
-    // of that name may be the destination reached another way (under Wine,
-    // through a drive whose root is a plain folder), so it is looked up, and
-    // for a root every subfolder is.
+    Location source_;
+    Location destination_;
+    // The destination's own last name, empty for a root.
     char destinationName_[kLocationCapacity] = "";
     char shared_[kLocationCapacity] = "";
     std::size_t sharedLength_ = 0;
     char resolvedShared_[kLocationCapacity] = "";
-    std::size_t resolvedSharedLength_ = 0;
     enum class Resolution { kNotAsked, kResolved, kUnknown } sharedResolution_ = Resolution::kNotAsked;
 };
 

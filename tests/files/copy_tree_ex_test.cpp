@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/directory_link.h"
+#include "tests/support/folder_creations.h"
+#include "tests/support/module_imports.h"
+#include "tests/support/stack_fill.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
 #include "vozora.h"
@@ -178,6 +181,24 @@ Tree With(Tree tree, const Tree& more) {
     return tree;
 }
 
+TEST_F(CopyTreeExTest, ASourceInsideTheDestinationIsCopiedWholeButNotWhatElseLiesThere) {
+    // The source's folders lie within the destination too; a link to another
+    // folder there leads to what the copy may write to.
+    temp.WriteFile("other\\c.txt", "beside the source");
+    vozora_test::MakeDirectoryLink(temp / "src\\x\\other", temp / "other");
+    const Tree sourceBefore = TreeBelow(source);
+    ASSERT_EQ(CopyAll(source, temp.path()), 1);
+    EXPECT_EQ(TreeBelow(source), sourceBefore);
+    const Tree copied = With(kWholeTree, {"other\\", "other\\c.txt", "src\\"});
+    Tree below = TreeBelow(temp.path());
+    below.erase(
+        std::remove_if(below.begin(), below.end(),
+                       [](const std::string& entry) { return entry.rfind("src\\", 0) == 0 && entry != "src\\"; }),
+        below.end());
+    EXPECT_EQ(below, copied);
+    EXPECT_EQ(ReadFileBytes(temp / "x\\y\\b.txt"), "nested");
+}
+
 struct LinkCase {
     const char* what;
     const char* link;  // below the temp folder
@@ -206,6 +227,45 @@ TEST(CopyTreeExLinks, FoldersAlreadyOnTheWalkAndTheDestinationArePassedOverAndOt
             << c.what;
         EXPECT_EQ(ReadFileBytes(tree.temp / "out\\x\\y\\d.txt"), "delta.\r\n") << c.what;
         EXPECT_EQ(TreeBelow(tree.temp / "src"), sourceBefore) << c.what;
+    }
+}
+
+TEST(CopyTreeExLinks, ALinkToAFolderWithinTheDestinationIsPassedOver) {
+    const Tree copied = {"a.txt", "x\\", "x\\b.txt", "x\\y\\", "x\\y\\c.txt", "z\\", "z\\d.txt"};
+    const struct {
+        const char* what;
+        const char* link;    // below the temp folder
+        const char* target;  // below out
+        const char* kept;    // a file that stood below out before, if any
+    } cases[] = {
+        {"a folder the walk makes", "src\\z\\toX", "x", nullptr},
+        {"one the walk makes deeper down", "src\\z\\toX", "x\\y", nullptr},
+        {"one the walk makes only after it lists the link", "src\\0toX", "x", nullptr},
+        {"a folder that stood in the destination", "src\\z\\toX", "old", "old\\kept.txt"},
+        {"one that stood there and that the walk fills", "src\\z\\toX", "x", "x\\kept.txt"},
+    };
+    for (const auto& c : cases) {
+        TempDir temp;
+        for (const char* file : {"src\\a.txt", "src\\x\\b.txt", "src\\x\\y\\c.txt", "src\\z\\d.txt"})
+            temp.WriteFile(file, file);
+        // A link is made to an existing folder only.
+        temp.MakeDirs(std::string("out\\") + c.target);
+        vozora_test::MakeDirectoryLink(temp / c.link, temp / (std::string("out\\") + c.target));
+        vozora_test::RemoveTree(temp / "out");
+        Tree expected = copied;
+        if (c.kept != nullptr) {
+            temp.WriteFile(std::string("out\\") + c.kept, "kept");
+            const std::string keptFolder = std::string(c.kept).substr(0, std::string(c.kept).rfind('\\') + 1);
+            for (const std::string& entry : {keptFolder, std::string(c.kept)}) {
+                if (std::find(expected.begin(), expected.end(), entry) == expected.end()) expected.push_back(entry);
+            }
+            std::sort(expected.begin(), expected.end());
+        }
+        const std::string what =
+            std::string(c.what) + "; src listed as " + ::testing::PrintToString(ListingOrder(temp / "src"));
+        EXPECT_EQ(CopyAll(temp / "src", temp / "out"), 1) << what;
+        EXPECT_EQ(TreeBelow(temp / "out"), expected) << what;
+        EXPECT_EQ(ReadFileBytes(temp / "out\\x\\y\\c.txt"), "src\\x\\y\\c.txt") << what;
     }
 }
 
@@ -408,6 +468,73 @@ TEST(CopyTreeExFailures, StopOnErrorEndsTheWalkAtTheFirstFailedCopy) {
     EXPECT_EQ(ReadFileBytes(to + "\\b.txt"), "old");
     for (const std::string& later : ListedAfter(from, "b.txt"))
         EXPECT_FALSE(vozora_test::FileExists(to + "\\" + later)) << later << " was copied after the failure";
+}
+
+TEST(CopyTreeExFailures, AFolderThatCouldNotBeMadeIsTriedAgainAtTheNextFileUntilMade) {
+    TempDir temp;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) temp.WriteFile(std::string("src\\sub\\") + name, name);
+    temp.MakeDirs("out");
+    const std::string folder = temp / "out\\sub";
+    const std::vector<std::string> order = ListingOrder(temp / "src\\sub");
+    ASSERT_EQ(order.size(), 3u);
+    int result = -1;
+    std::vector<std::string> creations;
+    {
+        const vozora_test::RecordedFolderCreations recorded(folder);
+        ASSERT_TRUE(recorded.routed());
+        result = CopyAll(temp / "src", temp / "out");
+        creations = recorded.paths();
+    }
+    // The first file's creation is refused and only its copy fails; the
+    // second file's makes it, and the third finds it made.
+    EXPECT_EQ(creations, (std::vector<std::string>{folder, folder}));
+    EXPECT_EQ(result, 1);
+    Tree copied = {"sub\\", "sub\\" + order[1], "sub\\" + order[2]};
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(TreeBelow(temp / "out"), copied);
+}
+
+// vozora.dll's final-path call answering as the system does when it cannot
+// name a handle's path (0) or needs more room than it was given.
+struct FinalPathFault {
+    bool needsMoreRoom = false;
+    int calls = 0;
+};
+FinalPathFault* finalPathFault = nullptr;
+
+DWORD WINAPI UnnamedFinalPath(HANDLE, LPSTR, DWORD room, DWORD) {
+    ++finalPathFault->calls;
+    if (finalPathFault->needsMoreRoom) return room + 100;
+    ::SetLastError(ERROR_INVALID_FUNCTION);
+    return 0;
+}
+
+TEST(CopyTreeExLinks, AFolderWhoseFinalPathTheSystemCannotGiveIsNeverWalked) {
+    for (const bool needsMoreRoom : {false, true}) {
+        const std::string what = needsMoreRoom ? "more room needed" : "no final path";
+        LinkedTree tree;
+        tree.temp.WriteFile("out\\keep.txt", "kept");
+        tree.Link("src\\x\\into", "out");
+        const std::string src = tree.temp / "src", out = tree.temp / "out", other = tree.temp / "other-out";
+        FinalPathFault fault{needsMoreRoom};
+        finalPathFault = &fault;
+        const vozora_test::ImportReplacement route(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll",
+                                                   "GetFinalPathNameByHandleA",
+                                                   reinterpret_cast<void*>(&UnnamedFinalPath));
+        ASSERT_NE(route.original(), nullptr);
+        // The link is looked up and can be located nowhere: its entry fails
+        // and stops the walk, and nothing is read through it.
+        vozora_test::ZeroStackBelow();
+        EXPECT_EQ(CekFileLib::CopyTreeEx(src.c_str(), out.c_str(), nullptr, nullptr, 1, 0, 1), 0) << what;
+        EXPECT_GT(fault.calls, 0) << what;
+        for (const std::string& entry : TreeBelow(out))
+            EXPECT_NE(entry.rfind("x\\into", 0), 0u) << what << ": " << entry;
+        // Roots on two drives are looked up: they are refused untouched.
+        vozora_test::ZeroStackBelow();
+        EXPECT_EQ(CopyAll(vozora_test::HostDriveAlias(src), other), 0) << what;
+        EXPECT_FALSE(DirExists(other)) << what;
+        finalPathFault = nullptr;
+    }
 }
 
 // A source root padded so that the subfolder's own path fits 259 characters

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "tests/support/folder_creations.h"
+#include "tests/support/stack_fill.h"
 #include "tests/support/temp_dir.h"
 #include "vozora.h"
 
@@ -43,6 +46,22 @@ TEST(CreateDir, ForwardSlashesGiveNoParentToCreateFirst) {
     std::string forward = temp.path() + "/new/sub";
     std::replace(forward.begin(), forward.end(), '\\', '/');
     EXPECT_EQ(CekFileLib::CreateDir(forward.c_str()), 0);
+    EXPECT_FALSE(DirExists(temp / "new"));
+}
+
+TEST(CreateDir, APathWithNoParentEndsWithItsOwnFailedCreation) {
+    TempDir temp;
+    std::string forward = temp.path() + "/new/sub";
+    std::replace(forward.begin(), forward.end(), '\\', '/');
+    // Without a parent there is nothing more to make, least of all from a
+    // parent text that was never written.
+    for (const std::string& path : {forward, std::string()}) {
+        const vozora_test::RecordedFolderCreations creations;
+        ASSERT_TRUE(creations.routed());
+        vozora_test::ZeroStackBelow();
+        EXPECT_EQ(CekFileLib::CreateDir(path.c_str()), 0) << path;
+        EXPECT_EQ(creations.paths(), std::vector<std::string>{path}) << path;
+    }
     EXPECT_FALSE(DirExists(temp / "new"));
 }
 

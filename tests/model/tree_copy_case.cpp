@@ -153,10 +153,6 @@ std::string ParentOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-bool IsBelow(const std::string& path, const std::string& folder) {
-    return !folder.empty() && (Fold(path) == Fold(folder) || Fold(path).rfind(Fold(folder) + "\\", 0) == 0);
-}
-
 // The destination as it will stand, built up entry by entry.
 class DestinationPlan {
 public:
@@ -294,6 +290,24 @@ void DrawLink(Random& random, std::vector<Node>& nodes) {
     nodes.push_back(Node{link, true, "", true, target});
 }
 
+// A link in a folder of the source to a folder that stands within the
+// destination before the copy, the destination itself among them.
+void DrawLinkIntoDestination(Random& random, const Tree& source, const std::vector<Node>& destination,
+                             std::vector<Node>& links) {
+    std::vector<std::string> targets;
+    for (const Node& node : destination) {
+        if (node.folder && IsBelow(node.path, kDestinationRoot)) targets.push_back(node.path);
+    }
+    std::vector<std::string> folders;
+    for (const auto& entry : source) {
+        if (entry.second.folder && !entry.second.link) folders.push_back(entry.second.path);
+    }
+    if (targets.empty()) return;
+    const std::string& target = random.Pick(targets);
+    const std::string link = random.Pick(folders) + "\\" + DrawName(random, true);
+    if (source.count(Fold(link)) == 0) links.push_back(Node{link, true, "", true, target});
+}
+
 }  // namespace
 
 std::vector<Node> DrawSource(Random& random) {
@@ -361,13 +375,18 @@ Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
     // Beside the destination, with names that begin like it: never touched.
     destination.AddFile("out2\\keep.txt", "beside");
     destination.AddFile("out.txt", "beside");
+    plan.destination = destination.Nodes();
+    // The one-level copy follows them and reads what stands there at the
+    // moment, which its listing order decides.
+    if (call.extended && random.Chance(kLinkPercent))
+        DrawLinkIntoDestination(random, source, plan.destination, plan.links);
     DrawRoots(random, destination.Has(kDestinationRoot) && blocked != kDestinationRoot, plan);
     // A file that vanishes needs the real source, copied to another place.
     // The model lists a folder once, before the call: a file that vanishes
     // could be listed again through a link after it went.
-    if (call.source == kSourceRoot && call.destination == kDestinationRoot && random.Chance(20) && !HasLinks(source))
+    if (call.source == kSourceRoot && call.destination == kDestinationRoot && random.Chance(20) && !HasLinks(source) &&
+        plan.links.empty())
         DrawVanishing(random, source, orders, destination, blocked, call);
-    plan.destination = destination.Nodes();
     plan.blocked = blocked;
 
     return plan;

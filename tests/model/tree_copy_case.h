@@ -49,6 +49,8 @@ struct Plan {
     Call call;
     // What stands below kDestinationRoot, or in its place, before the copy.
     std::vector<Node> destination;
+    // Links in the source to folders of the destination, made once it stands.
+    std::vector<Node> links;
     // The arguments as passed; a null root is the current directory, which
     // `currentDirectory` names then.
     std::optional<RootArgument> sourceArgument;

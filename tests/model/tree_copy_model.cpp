@@ -69,9 +69,9 @@ private:
             const std::string path = folder + "\\" + name;
             if (IsListedFolder(path)) {
                 if (!call_.recurse) continue;
-                // The destination root and a folder the walk is already in are passed over.
+                // A folder within the destination and one the walk is already in are passed over.
                 const std::string real = Fold(Real(path));
-                if (real == Fold(call_.destination) || std::find(chain.begin(), chain.end(), real) != chain.end())
+                if (IsBelow(real, call_.destination) || std::find(chain.begin(), chain.end(), real) != chain.end())
                     continue;
                 chain.push_back(real);
                 result = Walk(path, chain);
@@ -191,6 +191,10 @@ std::string Fold(const std::string& path) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     return folded;
+}
+
+bool IsBelow(const std::string& path, const std::string& folder) {
+    return !folder.empty() && (Fold(path) == Fold(folder) || Fold(path).rfind(Fold(folder) + "\\", 0) == 0);
 }
 
 bool MatchesPattern(const std::string& name, const std::string& pattern) {

@@ -16,6 +16,10 @@ namespace vozora_test {
 // The path upper-cased, as the file system compares names (names are ASCII).
 std::string Fold(const std::string& path);
 
+// True when path is folder or lies below it, letter case aside; never for
+// an empty folder.
+bool IsBelow(const std::string& path, const std::string& folder);
+
 // One file or folder, by its path below the workspace as the system spells it.
 struct Node {
     Node() = default;

@@ -59,11 +59,7 @@ void WriteDifferingSeeds(const std::vector<std::pair<std::uint64_t, std::string>
     for (const auto& failure : failures) out << failure.first << "\n";
 }
 
-bool InDestination(const std::string& path) {
-    const std::string folded = Fold(path);
-    const std::string root = Fold(vozora_test::kDestinationRoot);
-    return folded == root || folded.rfind(root + "\\", 0) == 0;
-}
+bool InDestination(const std::string& path) { return vozora_test::IsBelow(path, vozora_test::kDestinationRoot); }
 
 // A file's size and last write time stand for its content outside the
 // destination: the listing gives them without opening the file.
@@ -253,6 +249,13 @@ vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t s
         before[Fold(node.path)] = node;
         if (node.folder && !InDestination(node.path))
             orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
+    }
+    Create(workspace, plan.links);
+    for (const Node& node : plan.links) {
+        before[Fold(node.path)] = node;
+        const std::string folder = node.path.substr(0, node.path.rfind('\\'));
+        orders[Fold(folder)] = vozora_test::ListingOrder(workspace / folder);
+        ++figures.links;
     }
     orders[""] = vozora_test::ListingOrder(workspace.path());
     figures.entries += static_cast<int>(sourceNodes.size()) - 1;

@@ -1,5 +1,6 @@
 #include "tests/support/directory_link.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -41,8 +42,10 @@ std::string HostDosDevices() {
 
 // Runs a host program with its arguments and waits for its end, through
 // Wine's own export (a host program started by CreateProcessA runs on
-// detached, with no handle to wait on); true when it exits with 0.
+// detached, with no handle to wait on); true when it exits with 0. That wait
+// has no bound of its own, so the program is ended after 30 s.
 bool RunOnHost(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"/usr/bin/timeout", "--kill-after=5", "30"});
     using Spawn = long(CDECL*)(char* const* argv, int wait);
     static const auto spawn = reinterpret_cast<Spawn>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "__wine_unix_spawnvp")));
@@ -58,7 +61,7 @@ bool RunOnHost(std::vector<std::string> arguments) {
 void MakeDirectoryLink(const std::string& link, const std::string& target) {
     // -T: an existing link at that name is an error, not a folder to link into.
     if (!RunOnHost({"/bin/ln", "-s", "-T", "--", UnixPath(target), UnixPath(link)}))
-        throw std::runtime_error("cannot link " + link + " to " + target);
+        throw std::runtime_error("cannot link " + link + " to " + target + ": ln failed or did not end within 30 s");
     const DWORD attributes = ::GetFileAttributesA(link.c_str());
     const DWORD wanted = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & wanted) != wanted)
@@ -126,8 +129,9 @@ MappedDrive::MappedDrive(const std::string& target) : target_(target) {
 }
 
 MappedDrive::~MappedDrive() {
-    RunOnHost({"/bin/rm", "-f", "--", hostLink_});
-    AwaitNaming(target_, root_, false);
+    if (!RunOnHost({"/bin/rm", "-f", "--", hostLink_}) || !AwaitNaming(target_, root_, false))
+        std::fprintf(stderr, "%s could not be unmapped from %s, or still named it 30 s after\n", root_.c_str(),
+                     target_.c_str());
 }
 
 }  // namespace vozora_test
