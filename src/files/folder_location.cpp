@@ -49,6 +49,13 @@ bool FinalPath(const char* absolute, char* location, DWORD& error) {
     return true;
 }
 
+// True when error says that nothing lies at the path: a name the system
+// refuses as a name (a control character, a pattern's mark) names no folder
+// that exists either.
+bool IsMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
+}
+
 }  // namespace
 
 bool CompletedPath(const char* path, char* completed) {
@@ -75,7 +82,7 @@ bool FolderLocation(const char* path, char* location) {
         if (FinalPath(probe, found, error)) return JoinPath(location, kLocationCapacity, found, "", absolute + tail);
         // A folder that exists but cannot be opened or named has no
         // location that could be told: its text might lead anywhere.
-        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return false;
+        if (!IsMissing(error)) return false;
         if (!CutLastName(probe, tail)) return false;
     }
 }
@@ -86,11 +93,8 @@ FolderKind KindOf(const char* path, std::size_t length) {
     std::memcpy(folder, path, length);
     folder[length] = '\0';
     const DWORD attributes = ::GetFileAttributesA(folder);
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = ::GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FolderKind::kMissing
-                                                                              : FolderKind::kUnknown;
-    }
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return IsMissing(::GetLastError()) ? FolderKind::kMissing : FolderKind::kUnknown;
     return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? FolderKind::kReparsePoint : FolderKind::kPlain;
 }
 

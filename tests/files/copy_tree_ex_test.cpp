@@ -153,6 +153,16 @@ TEST_F(CopyTreeExTest, DestinationInsideTheSourceIsRefusedOnlyWithRecursion) {
     EXPECT_EQ(TreeBelow(source), (Tree{"a.txt", "ro.txt", "x\\", "x\\empty\\", "x\\y\\", "x\\y\\b.txt"}));
 }
 
+// The system refuses such names as names (error 123), which says as much as
+// "not found": nothing lies there, so the destination is not the source's.
+TEST_F(CopyTreeExTest, ADestinationNamedAsNoFolderCanBeIsNotTakenForAFolderInsideTheSource) {
+    for (const char* name : {"bad\x01name", "bad*name", "bad|name"}) {
+        const std::string to = temp / name + "\\in";
+        // An empty include list chooses no file: a walk that runs gives 1 and writes nothing.
+        EXPECT_EQ(CekFileLib::CopyTreeEx(source.c_str(), to.c_str(), "", nullptr, 1, 0, 0), 1) << name;
+    }
+}
+
 // A source beside other content of its parent, where the destination goes
 // too; links are made into it per case.
 class LinkedTree {
