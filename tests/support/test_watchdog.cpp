@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 
 #include "platform/windows_support.h"
@@ -21,6 +20,8 @@ namespace {
 // Per test: the longest, the leak test, took 162 s on two loaded cores;
 // ctest gives a folder's whole program 900 s.
 constexpr unsigned long kDefaultBoundSeconds = 300;
+// The watching thread only waits on an event, so it ends at once when told.
+constexpr DWORD kStopBoundMilliseconds = 30000;
 
 // VOZORA_TEST_BOUND_SECONDS, when set to a number, replaces the default.
 unsigned long BoundSeconds() {
@@ -47,21 +48,47 @@ HANDLE JoinOwnJob() {
     return job;
 }
 
+// A Windows lock rather than std::mutex: the watching thread, which the
+// program did not start through the C++ runtime, then never enters the
+// runtime's thread library.
+class Hold {
+public:
+    explicit Hold(SRWLOCK& lock) : lock_(lock) { ::AcquireSRWLockExclusive(&lock_); }
+    ~Hold() { ::ReleaseSRWLockExclusive(&lock_); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
 class Watchdog : public ::testing::EmptyTestEventListener {
 public:
     void OnTestProgramStart(const ::testing::UnitTest&) override {
         job_ = JoinOwnJob();
         changed_ = ::CreateEventA(nullptr, FALSE, FALSE, nullptr);
-        HANDLE thread = ::CreateThread(nullptr, 0, &Watchdog::Run, this, 0, nullptr);
-        if (changed_ == nullptr || thread == nullptr) {
+        if (changed_ != nullptr) thread_ = ::CreateThread(nullptr, 0, &Watchdog::Run, this, 0, nullptr);
+        if (thread_ == nullptr)
             std::fprintf(stderr, "test watchdog: cannot watch this program's tests (error %lu)\n", ::GetLastError());
-            return;
+    }
+
+    // The watching thread ends before the program does: one that wakes while
+    // the runtime tears itself down at exit would meet its freed state.
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        if (thread_ == nullptr) return;
+        {
+            const Hold hold(lock_);
+            stopping_ = true;
+            ::SetEvent(changed_);
         }
-        ::CloseHandle(thread);
+        if (::WaitForSingleObject(thread_, kStopBoundMilliseconds) != WAIT_OBJECT_0)
+            std::fprintf(stderr, "test watchdog: its thread did not end within %lu ms\n", kStopBoundMilliseconds);
+        ::CloseHandle(thread_);
+        thread_ = nullptr;
     }
 
     void OnTestStart(const ::testing::TestInfo& test) override {
-        std::lock_guard<std::mutex> hold(lock_);
+        const Hold hold(lock_);
         test_ = std::string(test.test_suite_name()) + "." + test.name();
         started_ = ::GetTickCount64();
         running_ = true;
@@ -70,7 +97,7 @@ public:
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
-        std::lock_guard<std::mutex> hold(lock_);
+        const Hold hold(lock_);
         running_ = false;
         ::SetEvent(changed_);
     }
@@ -86,7 +113,8 @@ private:
         for (;;) {
             DWORD wait = INFINITE;
             {
-                std::lock_guard<std::mutex> hold(lock_);
+                const Hold hold(lock_);
+                if (stopping_) return;
                 if (running_) {
                     const ULONGLONG elapsed = ::GetTickCount64() - started_;
                     if (elapsed >= bound) End(bound / 1000);
@@ -111,9 +139,11 @@ private:
         for (;;) ::Sleep(INFINITE);
     }
 
-    std::mutex lock_;
+    SRWLOCK lock_ = SRWLOCK_INIT;
     HANDLE job_ = nullptr;
     HANDLE changed_ = nullptr;
+    HANDLE thread_ = nullptr;
+    bool stopping_ = false;
     std::string test_;
     ULONGLONG started_ = 0;
     bool running_ = false;
