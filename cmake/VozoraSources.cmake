@@ -116,7 +116,6 @@ set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
   src/common/library_assignments.cpp    tests/common/library_frame_test.cpp
   src/engineering/file_name_part.cpp    tests/engineering/drawing_reference_test.cpp
   src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
-  src/files/criteria_list.cpp           tests/files/copy_tree_ex_test.cpp
   suite/zavo32/strings.cpp              tests/suite/zavo32_test.cpp
 )
 

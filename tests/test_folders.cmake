@@ -45,6 +45,7 @@ set(VOZORA_files_TEST_SOURCES
   tests/files/copy_tree_test.cpp
   tests/files/create_dir_test.cpp
   tests/files/file_object_test.cpp
+  tests/files/criteria_list_test.cpp
   tests/files/location_text_test.cpp
   tests/files/match_criteria_test.cpp
   tests/files/match_reading_test.cpp
