@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "platform/windows_support.h"
+#include "tests/support/host_runtime.h"
+#include "tests/support/module_imports.h"
 #include "tests/support/temp_dir.h"
 #include "vozora.h"
 
@@ -13,6 +18,46 @@ using vozora_test::ReadFileBytes;
 using vozora_test::TempDir;
 
 constexpr char kUntouched = '#';
+
+// Every block that vozora.dll hands back to its runtime while routed here,
+// save null. A block the runtime never gave out is recorded, not handed on.
+using FreeFunction = void (*)(void*);
+FreeFunction runtimeFree = nullptr;
+std::vector<void*> releasedBlocks;
+void* foreignBlock = nullptr;
+
+void RecordingFree(void* block) {
+    if (block == nullptr) return;
+    releasedBlocks.push_back(block);
+    if (block != foreignBlock) runtimeFree(block);
+}
+
+class RoutedFree {
+public:
+    RoutedFree()
+        : routed_(::GetModuleHandleA("vozora.dll"), vozora_test::Runtime().module.c_str(), "free",
+                  reinterpret_cast<void*>(&RecordingFree)) {
+        runtimeFree = reinterpret_cast<FreeFunction>(routed_.original());
+        releasedBlocks.clear();
+    }
+    ~RoutedFree() { foreignBlock = nullptr; }
+    RoutedFree(const RoutedFree&) = delete;
+    RoutedFree& operator=(const RoutedFree&) = delete;
+
+    bool active() const { return routed_.original() != nullptr; }
+
+    // The blocks released since the last call.
+    std::vector<void*> Take() {
+        std::vector<void*> taken;
+        taken.swap(releasedBlocks);
+        return taken;
+    }
+
+private:
+    vozora_test::ImportReplacement routed_;
+};
+
+using Blocks = std::vector<void*>;
 
 TEST(CekFile, WithoutANameAnswersNothingAndCopiesNothing) {
     CekFile file(nullptr);
@@ -68,6 +113,52 @@ TEST(CekFile, ACopyOwnsItsOwnName) {
     CekFile unnamed(nullptr);
     const CekFile unnamedCopy(unnamed);
     EXPECT_EQ(const_cast<CekFile&>(unnamedCopy).FileName(), nullptr);
+}
+
+// A name left behind is lost to the host's heap for as long as it runs.
+TEST(CekFile, ReleasesEachNameItLetsGoExactlyOnce) {
+    RoutedFree frees;
+    ASSERT_TRUE(frees.active());
+    void* last = nullptr;
+    void* otherName = nullptr;
+    {
+        CekFile file("C:\\first.txt");
+        void* first = file.FileName();
+        file.SetFileName("C:\\second.txt");
+        EXPECT_EQ(frees.Take(), Blocks{first});
+        void* second = file.FileName();
+        file.SetFileName(file.FileName());
+        EXPECT_EQ(frees.Take(), Blocks{second});
+        CekFile other("C:\\other.txt");
+        void* third = file.FileName();
+        file = other;
+        EXPECT_EQ(frees.Take(), Blocks{third});
+        void* assigned = file.FileName();
+        file.SetFileName(nullptr);
+        EXPECT_EQ(frees.Take(), Blocks{assigned});
+        file.SetFileName("C:\\last.txt");
+        EXPECT_EQ(frees.Take(), Blocks{});
+        last = file.FileName();
+        otherName = other.FileName();
+    }
+    EXPECT_EQ(frees.Take(), (Blocks{otherName, last}));
+}
+
+// A copy is built over whatever the storage held before: it must not take
+// that for a name of its own and release it.
+TEST(CekFile, ACopyReleasesNothingItWasNotGiven) {
+    const CekFile original("C:\\one.txt");
+    alignas(CekFile) unsigned char storage[sizeof(CekFile)];
+    std::memset(storage, 0xAB, sizeof storage);
+    std::memcpy(&foreignBlock, storage, sizeof foreignBlock);
+    RoutedFree frees;
+    ASSERT_TRUE(frees.active());
+    CekFile* copy = new (storage) CekFile(original);
+    EXPECT_EQ(frees.Take(), Blocks{});
+    EXPECT_STREQ(copy->FileName(), "C:\\one.txt");
+    void* name = copy->FileName();
+    copy->~CekFile();
+    EXPECT_EQ(frees.Take(), Blocks{name});
 }
 
 TEST(CekFile, AssignmentGivesItsOwnNameOnEitherSide) {
