@@ -21,6 +21,7 @@ TEST(APIConvertToDouble, GuardsAndConversion) {
         {"  -1.5e2", 1, -150.0},
         {"\t+.25  ", 1, 0.25},
         {"3.", 1, 3.0},
+        {"7", 1, 7.0},  // one character is refused only as a lone sign
         {"", 0, 0},
         {"-", 0, 0},
         {"+", 0, 0},
