@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/windows_support.h"
 #include "tests/support/helper_processes.h"
+#include "tests/support/module_imports.h"
 #include "vozora.h"
 
 namespace {
@@ -86,6 +90,58 @@ TEST(LaunchProcess, ReturnsTheIdOfAProgramThatExitsAtOnce) {
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].pid, id);
     EXPECT_EQ(CekAppUtils::LaunchProcess((dir / "missing.exe").c_str(), ""), 0u);
+}
+
+// The handles that vozora.dll's CreateProcessA gives it, and those it closes,
+// while both are routed here.
+using CreateProcessFunction = BOOL(WINAPI*)(LPCSTR, LPSTR, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES, BOOL, DWORD,
+                                            LPVOID, LPCSTR, LPSTARTUPINFOA, LPPROCESS_INFORMATION);
+using CloseHandleFunction = BOOL(WINAPI*)(HANDLE);
+CreateProcessFunction systemCreateProcess = nullptr;
+CloseHandleFunction systemCloseHandle = nullptr;
+std::vector<HANDLE> childHandles;
+std::vector<HANDLE> closedHandles;
+
+BOOL WINAPI RecordingCreateProcess(LPCSTR application, LPSTR commandLine, LPSECURITY_ATTRIBUTES processAttributes,
+                                   LPSECURITY_ATTRIBUTES threadAttributes, BOOL inherit, DWORD flags,
+                                   LPVOID environment, LPCSTR directory, LPSTARTUPINFOA startup,
+                                   LPPROCESS_INFORMATION started) {
+    const BOOL result = systemCreateProcess(application, commandLine, processAttributes, threadAttributes, inherit,
+                                            flags, environment, directory, startup, started);
+    if (result) childHandles.insert(childHandles.end(), {started->hProcess, started->hThread});
+    return result;
+}
+
+BOOL WINAPI RecordingCloseHandle(HANDLE handle) {
+    closedHandles.push_back(handle);
+    return systemCloseHandle(handle);
+}
+
+// A handle left open keeps the ended child's kernel objects alive for as
+// long as the caller runs.
+TEST(LaunchHandles, EachOperationClosesTheChildsProcessAndThreadHandles) {
+    TempDir dir;
+    const std::string program = CopyHelper(dir, "helper.exe");
+    const HMODULE library = ::GetModuleHandleA("vozora.dll");
+    for (const Operation& operation : kOperations) {
+        SCOPED_TRACE(operation.name);
+        childHandles.clear();
+        closedHandles.clear();
+        {
+            vozora_test::ImportReplacement creations(library, "KERNEL32.dll", "CreateProcessA",
+                                                     reinterpret_cast<void*>(&RecordingCreateProcess));
+            vozora_test::ImportReplacement closes(library, "KERNEL32.dll", "CloseHandle",
+                                                  reinterpret_cast<void*>(&RecordingCloseHandle));
+            ASSERT_NE(creations.original(), nullptr);
+            ASSERT_NE(closes.original(), nullptr);
+            systemCreateProcess = reinterpret_cast<CreateProcessFunction>(creations.original());
+            systemCloseHandle = reinterpret_cast<CloseHandleFunction>(closes.original());
+            ASSERT_TRUE(operation.launch(program, "--exit 0"));
+        }
+        ASSERT_EQ(childHandles.size(), 2u);
+        for (HANDLE handle : childHandles)
+            EXPECT_EQ(std::count(closedHandles.begin(), closedHandles.end(), handle), 1) << handle;
+    }
 }
 
 TEST(LaunchStartupInfo, ChildGetsTheCallersStartupInfoWithShowOredIn) {
