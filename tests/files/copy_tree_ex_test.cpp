@@ -371,6 +371,19 @@ TEST(CopyTreeExLinks, ADestinationInsideTheSourceIsRefusedHoweverItIsNamed) {
     }
 }
 
+// The system names a drive's root with its separator; that must not hide
+// what lies inside it.
+TEST(CopyTreeExLinks, ADestinationInsideASourceThatIsADrivesRootIsRefused) {
+    LinkedTree tree;
+    const std::string src = tree.temp / "src";
+    const vozora_test::MappedDrive drive(src);
+    const Tree before = TreeBelow(tree.temp.path());
+    for (const std::string& destination : {src + "\\out", src + "\\x\\out"}) {
+        EXPECT_EQ(CopyAll(drive.root() + "\\", destination), 0) << destination;
+        EXPECT_EQ(TreeBelow(tree.temp.path()), before) << destination;
+    }
+}
+
 TEST(CopyTreeExLinks, ADestinationBesideTheSourceIsCopiedHoweverItIsNamed) {
     LinkedTree tree;
     const std::string src = tree.temp / "src", out = tree.temp / "out";
