@@ -621,6 +621,20 @@ TEST(CopyTreeExFailures, AFileWhosePathsWouldNotFitFailsAndIsNeverCut) {
     }
 }
 
+// A cut root would name another folder, so one that does not fit is refused.
+TEST(CopyTreeExFailures, ARootThatDoesNotFitIsRefused) {
+    TempDir temp;
+    temp.WriteFile("src\\a.txt", "a");
+    const std::string source = temp / "src", out = temp / "out";
+    struct {
+        std::string from, to;
+    } cases[] = {{vozora_test::PaddedPath(source, 300), out}, {source, vozora_test::PaddedPath(out, 300)}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CopyAll(c.from, c.to), 0) << c.from << " to " << c.to;
+        EXPECT_FALSE(DirExists(out)) << c.from << " to " << c.to;
+    }
+}
+
 TEST(WalkFolder, RefusesMissingArgumentsAndFoldersThatCannotBeListed) {
     TempDir temp;
     temp.WriteFile("src\\a.txt", "a");
