@@ -344,6 +344,66 @@ TEST(CopyTreeExLinks, ADestinationThroughADriveWhoseRootIsAPlainFolderIsPassedOv
     EXPECT_EQ(TreeBelow(tree.temp / "src\\inner\\out"), With(kLinkedSource, {"keep.txt"})) << drive.root();
 }
 
+// What the walk asks the system while routed here: how many folders it
+// looks up, and the paths whose attributes it reads.
+using FinalPathFunction = DWORD(WINAPI*)(HANDLE, LPSTR, DWORD, DWORD);
+using AttributesFunction = DWORD(WINAPI*)(LPCSTR);
+FinalPathFunction systemFinalPath = nullptr;
+AttributesFunction systemAttributes = nullptr;
+int lookUps = 0;
+Tree attributeQueries;
+
+DWORD WINAPI CountedFinalPath(HANDLE handle, LPSTR path, DWORD capacity, DWORD flags) {
+    ++lookUps;
+    return systemFinalPath(handle, path, capacity, flags);
+}
+
+DWORD WINAPI RecordedAttributes(LPCSTR path) {
+    attributeQueries.push_back(path);
+    return systemAttributes(path);
+}
+
+class SystemQuestions {
+public:
+    SystemQuestions()
+        : finalPaths_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "GetFinalPathNameByHandleA",
+                      reinterpret_cast<void*>(&CountedFinalPath)),
+          attributes_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "GetFileAttributesA",
+                      reinterpret_cast<void*>(&RecordedAttributes)) {
+        systemFinalPath = reinterpret_cast<FinalPathFunction>(finalPaths_.original());
+        systemAttributes = reinterpret_cast<AttributesFunction>(attributes_.original());
+        lookUps = 0;
+        attributeQueries.clear();
+    }
+
+    bool active() const { return finalPaths_.original() != nullptr && attributes_.original() != nullptr; }
+
+private:
+    const vozora_test::ImportReplacement finalPaths_;
+    const vozora_test::ImportReplacement attributes_;
+};
+
+// Looking a folder up costs opening it, so the walk asks the system only
+// where a path's text could mislead.
+TEST(CopyTreeExCost, PlainRootsAndFoldersAreToldByTheirTextAlone) {
+    LinkedTree tree;
+    const std::string src = tree.temp / "src";
+    {
+        const SystemQuestions asked;
+        ASSERT_TRUE(asked.active());
+        EXPECT_EQ(CopyAll(src, tree.temp / "out\\new\\deeper"), 1);
+        EXPECT_EQ(lookUps, 0);
+        // Below a missing folder there is nothing to ask about.
+        EXPECT_EQ(attributeQueries, (Tree{src, tree.temp / "out"}));
+    }
+    EXPECT_EQ(TreeBelow(tree.temp / "out\\new\\deeper"), kLinkedSource);
+    tree.Link("via-link", "src");
+    const SystemQuestions asked;
+    EXPECT_EQ(CopyAll(tree.temp / "via-link", tree.temp / "other-out"), 1);
+    EXPECT_GT(lookUps, 0);
+    EXPECT_EQ(TreeBelow(tree.temp / "other-out"), kLinkedSource);
+}
+
 struct AliasCase {
     const char* what;
     std::string source;
