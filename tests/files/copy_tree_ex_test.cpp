@@ -714,4 +714,15 @@ TEST(WalkFolder, RefusesMissingArgumentsAndFoldersThatCannotBeListed) {
     EXPECT_EQ(TreeBelow(out), (Tree{"a.txt"}));
 }
 
+// Roots whose locations cannot be told leave the walk unguarded, not empty:
+// it still goes into the subfolder, whose copy then fails.
+TEST(WalkFolder, RootsThatCannotBeLocatedStillHaveTheirSubfoldersWalked) {
+    TempDir temp;
+    temp.WriteFile("src\\sub\\f.txt", "f");
+    const std::string src = temp / "src";
+    const std::string unlocatable = vozora_test::PaddedPath(temp / "out", 600);
+    EXPECT_EQ(Walker::WalkFolder(src.c_str(), src.c_str(), unlocatable.c_str(), nullptr, nullptr, 1, 0, 0), 0);
+    EXPECT_FALSE(DirExists(temp / "out"));
+}
+
 }  // namespace
