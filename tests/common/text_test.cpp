@@ -161,22 +161,25 @@ TEST(BoundedLength, ReadsAtMostOneByteBeyondTheLimit) {
     EXPECT_EQ(vozora::BoundedLength(terminated.get(), 100), 3u);
 }
 
-// Texts of every length around a buffer of 8 bytes: up to 7 characters are
-// copied with their terminator, longer ones leave every byte as it was.
+// Texts of every length around buffers of 1 and 8 bytes: up to capacity - 1
+// characters are copied with their terminator, longer ones leave every byte
+// as it was.
 TEST(CopyIfFits, CopiesWholeTextsOnlyAndNothingPastTheBuffer) {
-    constexpr std::size_t kCapacity = 8;
-    for (std::size_t length = 0; length <= kCapacity + 2; ++length) {
-        const std::string text(length, 'x');
-        GuardedBuffer buffer(kCapacity);
-        const FencedBytes fenced(text + '\0');
-        const bool fits = length < kCapacity;
-        EXPECT_EQ(vozora::CopyIfFits(buffer.get(), kCapacity, fenced.get()), fits) << length;
-        if (fits) {
-            EXPECT_EQ(buffer.Text(), text) << length;
-        } else {
-            EXPECT_TRUE(buffer.Untouched()) << length;
+    for (const std::size_t capacity : {std::size_t{1}, std::size_t{8}}) {
+        for (std::size_t length = 0; length <= capacity + 2; ++length) {
+            const std::string text(length, 'x');
+            GuardedBuffer buffer(capacity);
+            const FencedBytes fenced(text + '\0');
+            const bool fits = length < capacity;
+            const std::string what = std::to_string(length) + " into " + std::to_string(capacity);
+            EXPECT_EQ(vozora::CopyIfFits(buffer.get(), capacity, fenced.get()), fits) << what;
+            if (fits) {
+                EXPECT_EQ(buffer.Text(), text) << what;
+            } else {
+                EXPECT_TRUE(buffer.Untouched()) << what;
+            }
+            EXPECT_TRUE(buffer.GuardIntact()) << what;
         }
-        EXPECT_TRUE(buffer.GuardIntact()) << length;
     }
     GuardedBuffer none(0);
     EXPECT_FALSE(vozora::CopyIfFits(none.get(), 0, ""));
