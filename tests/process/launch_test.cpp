@@ -28,7 +28,7 @@ bool StartAndWait(const std::string& program, const char* arguments) {
 
 bool StartDetached(const std::string& program, const char* arguments) {
     const unsigned long id = CekAppUtils::LaunchProcess(program.c_str(), arguments);
-    OwnedProcess child(id);
+    OwnedProcess child(id, program);
     if (id != 0) child.Wait(5000);
     return id != 0;
 }
@@ -84,7 +84,7 @@ TEST(LaunchProcess, ReturnsTheIdOfAProgramThatExitsAtOnce) {
     TempDir dir;
     const std::string program = CopyHelper(dir, "helper.exe");
     const unsigned long id = CekAppUtils::LaunchProcess(program.c_str(), "--exit 3");
-    OwnedProcess child(id);
+    OwnedProcess child(id, program);
     ASSERT_NE(id, 0u);
     const std::vector<Launch> launches = WaitForLaunches(program, 1);
     ASSERT_EQ(launches.size(), 1u);

@@ -191,7 +191,7 @@ TEST_F(Foreground, DetachedLaunchLeavesItWhereTheChildLeftIt) {
     const std::string report = NewReport();
 
     const unsigned long id = CekAppUtils::LaunchProcess(WindowHelperPath().c_str(), TakeAndGive(report).c_str());
-    OwnedProcess child(id);
+    OwnedProcess child(id, WindowHelperPath());
     ASSERT_NE(id, 0u);
     ASSERT_TRUE(child.Wait(10000));
 

@@ -366,7 +366,7 @@ Outcome LaunchWithLength(Scene& scene, std::size_t length, bool wait) {
         result = CekAppUtils::LaunchProcessWait(program.c_str(), arguments.c_str()) != 0 ? 1 : 0;
     } else {
         const unsigned long id = CekAppUtils::LaunchProcess(program.c_str(), arguments.c_str());
-        vozora_test::OwnedProcess child(id);
+        vozora_test::OwnedProcess child(id, program);
         if (id != 0) child.Wait(10000);
         result = id != 0 ? 1 : 0;
     }

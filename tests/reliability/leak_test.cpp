@@ -75,7 +75,7 @@ TEST(Leaks, RepeatedCallsLeaveNothingBehind) {
     }
     for (int i = 0; i < kLaunches; ++i) {
         EXPECT_NE(CekAppUtils::LaunchProcessWait(helper.c_str(), "--exit 0"), 0);
-        vozora_test::OwnedProcess child(CekAppUtils::LaunchProcess(helper.c_str(), "--exit 0"));
+        vozora_test::OwnedProcess child(CekAppUtils::LaunchProcess(helper.c_str(), "--exit 0"), helper);
         child.Wait(10000);
         calls += 2;
     }

@@ -20,6 +20,26 @@ std::string ModulePath(HMODULE module) {
     return std::string(path, length);
 }
 
+// The file's volume and index, which name it however its path is spelled.
+bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& identity) {
+    const vozora::ScopedFileHandle file(::CreateFileA(
+        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
+    return file && ::GetFileInformationByHandle(file.get(), &identity);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    BY_HANDLE_FILE_INFORMATION left;
+    BY_HANDLE_FILE_INFORMATION right;
+    return FileIdentity(a, left) && FileIdentity(b, right) && left.dwVolumeSerialNumber == right.dwVolumeSerialNumber &&
+           left.nFileIndexHigh == right.nFileIndexHigh && left.nFileIndexLow == right.nFileIndexLow;
+}
+
+bool Runs(HANDLE process, const std::string& program) {
+    char image[MAX_PATH];
+    DWORD length = sizeof image;
+    return ::QueryFullProcessImageNameA(process, 0, image, &length) && SameFile(std::string(image, length), program);
+}
+
 }  // namespace
 
 std::string BinDir() { return FolderOf(ModulePath(nullptr)); }
@@ -68,8 +88,15 @@ std::vector<Launch> WaitForLaunches(const std::string& program, std::size_t coun
     return launches;
 }
 
-OwnedProcess::OwnedProcess(unsigned long id)
-    : handle_(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, id)), id_(id) {}
+OwnedProcess::OwnedProcess(unsigned long id, const std::string& program) : id_(id) {
+    const HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, id);
+    if (process == nullptr) return;
+    if (Runs(process, program)) {
+        handle_ = process;
+    } else {
+        ::CloseHandle(process);
+    }
+}
 
 OwnedProcess::OwnedProcess(OwnedProcess&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)), id_(std::exchange(other.id_, 0)) {}

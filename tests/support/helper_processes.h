@@ -42,8 +42,9 @@ std::vector<Launch> WaitForLaunches(const std::string& program, std::size_t coun
 class OwnedProcess {
 public:
     OwnedProcess() = default;
-    // Takes charge of a process started elsewhere.
-    explicit OwnedProcess(unsigned long id);
+    // Takes charge of the process id names if it still runs program: once a
+    // process has ended, the system may give its id to any other.
+    OwnedProcess(unsigned long id, const std::string& program);
     ~OwnedProcess();
     OwnedProcess(OwnedProcess&& other) noexcept;
     OwnedProcess(const OwnedProcess&) = delete;
