@@ -106,6 +106,20 @@ using ScopedRegistryKey = ScopedHandle<RegistryKeyTraits>;
 using ScopedHeapBlock = ScopedHandle<HeapBlockTraits>;
 using ScopedStream = ScopedHandle<StreamTraits>;
 
+// Holds an SRW lock exclusively for its scope. A Windows lock, so a thread
+// that the C++ runtime did not start never enters the runtime's thread
+// library through it.
+class ScopedExclusiveLock {
+public:
+    explicit ScopedExclusiveLock(SRWLOCK& lock) : lock_(lock) { ::AcquireSRWLockExclusive(&lock_); }
+    ~ScopedExclusiveLock() { ::ReleaseSRWLockExclusive(&lock_); }
+    ScopedExclusiveLock(const ScopedExclusiveLock&) = delete;
+    ScopedExclusiveLock& operator=(const ScopedExclusiveLock&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
 }  // namespace vozora
 
 #endif  // VOZORA_PLATFORM_WINDOWS_SUPPORT_H

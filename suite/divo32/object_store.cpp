@@ -5,7 +5,6 @@
 
 #include "platform/windows_support.h"
 #include "suite/divo32.h"
-#include "suite/divo32/exclusive_lock.h"
 
 namespace {
 
@@ -119,14 +118,14 @@ int l_obj_open(const char* path) {
     std::vector<Entry> entries;
     if (!ReadStore(path, entries)) return 0;
     Store* const bound = new Store{path, std::move(entries)};
-    divo32::ExclusiveLock lock(g_lock);
+    vozora::ScopedExclusiveLock lock(g_lock);
     delete g_store;
     g_store = bound;
     return 1;
 }
 
 void l_obj_close(void) {
-    divo32::ExclusiveLock lock(g_lock);
+    vozora::ScopedExclusiveLock lock(g_lock);
     delete g_store;
     g_store = nullptr;
 }
@@ -135,7 +134,7 @@ int l_obj_set(const char* key, const char* value) {
     if (key == nullptr || value == nullptr || *key == '\0' || std::strchr(key, '=') != nullptr || HoldsLineBreak(key) ||
         HoldsLineBreak(value))
         return 0;
-    divo32::ExclusiveLock lock(g_lock);
+    vozora::ScopedExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;
     Put(g_store->entries, key, value);
     return 1;
@@ -143,7 +142,7 @@ int l_obj_set(const char* key, const char* value) {
 
 int l_obj_get(const char* key, char* out, int capacity) {
     if (key == nullptr || out == nullptr || capacity <= 0) return 0;
-    divo32::ExclusiveLock lock(g_lock);
+    vozora::ScopedExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;
     const Entry* entry = Find(g_store->entries, key);
     if (entry == nullptr || entry->value.size() >= static_cast<std::size_t>(capacity)) return 0;
@@ -153,13 +152,13 @@ int l_obj_get(const char* key, char* out, int capacity) {
 
 int l_obj_commit(int mode) {
     if (mode != 0) return 0;
-    divo32::ExclusiveLock lock(g_lock);
+    vozora::ScopedExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;
     return WriteStore(*g_store) ? 1 : 0;
 }
 
 int l_obj_reload(void) {
-    divo32::ExclusiveLock lock(g_lock);
+    vozora::ScopedExclusiveLock lock(g_lock);
     if (g_store == nullptr) return 0;
     std::vector<Entry> entries;
     if (!ReadStore(g_store->path, entries)) return 0;

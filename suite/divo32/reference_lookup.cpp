@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/windows_support.h"
 #include "suite/divo32.h"
-#include "suite/divo32/exclusive_lock.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int Lookup(std::string_view content, std::string_view object, std::string_view k
 
 int _ek_ld_31(const char* file) {
     if (file == nullptr) return 0;
-    divo32::ExclusiveLock lock(g_openFilesLock);
+    vozora::ScopedExclusiveLock lock(g_openFilesLock);
     const auto open = FindOpen(file);
     if (open != OpenFiles().end()) {
         ++open->opens;
@@ -89,7 +89,7 @@ int _ek_ld_31(const char* file) {
 int _ek_ld_10(const char* file, const char* object, const char* key, char* out, const char* options) {
     if (file == nullptr) return -1;
     if (object == nullptr || key == nullptr || out == nullptr || options == nullptr || options[0] != '\0') return 0;
-    divo32::ExclusiveLock lock(g_openFilesLock);
+    vozora::ScopedExclusiveLock lock(g_openFilesLock);
     const auto open = FindOpen(file);
     if (open == OpenFiles().end()) return -1;
     return Lookup(open->content, object, key, out);
@@ -97,7 +97,7 @@ int _ek_ld_10(const char* file, const char* object, const char* key, char* out, 
 
 int _ek_ld_33(const char* file) {
     if (file == nullptr) return 0;
-    divo32::ExclusiveLock lock(g_openFilesLock);
+    vozora::ScopedExclusiveLock lock(g_openFilesLock);
     const auto open = FindOpen(file);
     if (open == OpenFiles().end()) return 0;
     if (--open->opens == 0) OpenFiles().erase(open);

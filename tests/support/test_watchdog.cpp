@@ -48,20 +48,6 @@ HANDLE JoinOwnJob() {
     return job;
 }
 
-// A Windows lock rather than std::mutex: the watching thread, which the
-// program did not start through the C++ runtime, then never enters the
-// runtime's thread library.
-class Hold {
-public:
-    explicit Hold(SRWLOCK& lock) : lock_(lock) { ::AcquireSRWLockExclusive(&lock_); }
-    ~Hold() { ::ReleaseSRWLockExclusive(&lock_); }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
-
 class Watchdog : public ::testing::EmptyTestEventListener {
 public:
     void OnTestProgramStart(const ::testing::UnitTest&) override {
@@ -77,7 +63,7 @@ public:
     void OnTestProgramEnd(const ::testing::UnitTest&) override {
         if (thread_ == nullptr) return;
         {
-            const Hold hold(lock_);
+            const vozora::ScopedExclusiveLock hold(lock_);
             stopping_ = true;
             ::SetEvent(changed_);
         }
@@ -88,7 +74,7 @@ public:
     }
 
     void OnTestStart(const ::testing::TestInfo& test) override {
-        const Hold hold(lock_);
+        const vozora::ScopedExclusiveLock hold(lock_);
         test_ = std::string(test.test_suite_name()) + "." + test.name();
         started_ = ::GetTickCount64();
         running_ = true;
@@ -97,7 +83,7 @@ public:
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
-        const Hold hold(lock_);
+        const vozora::ScopedExclusiveLock hold(lock_);
         running_ = false;
         ::SetEvent(changed_);
     }
@@ -113,7 +99,7 @@ private:
         for (;;) {
             DWORD wait = INFINITE;
             {
-                const Hold hold(lock_);
+                const vozora::ScopedExclusiveLock hold(lock_);
                 if (stopping_) return;
                 if (running_) {
                     const ULONGLONG elapsed = ::GetTickCount64() - started_;
