@@ -9,6 +9,7 @@ set(VOZORA_MODULES vozora Zavo32 vezuvo Varedev divo32)
 
 set(VOZORA_vozora_PORTABLE_SOURCES
   src/common/copies.cpp
+  src/common/lead_bytes.cpp
   src/common/library_assignments.cpp
   src/common/number_conversion.cpp
   src/common/path_join.cpp
@@ -31,6 +32,7 @@ set(VOZORA_vozora_PORTABLE_SOURCES
 # Windows-only also where the file itself is portable but calls a part of a
 # stand-in that is Windows-only.
 set(VOZORA_vozora_WINDOWS_SOURCES
+  src/common/ansi_lead_bytes.cpp
   src/common/dll_main.cpp
   src/engineering/drawing_reference.cpp
   src/files/copy_tree.cpp

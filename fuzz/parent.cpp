@@ -2,15 +2,19 @@
 // bytes on both sides, against a model of the whole buffer: nothing is
 // written outside the capacity, what is written is terminated and is the
 // parent (cut to the capacity), and the result is the length of what was
-// written.
+// written; a parent that must be cut loses a two-byte character whole, in
+// the code page the input chooses.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "src/files/parent_dir.h"
+#include "tests/support/code_pages.h"
 #include "vozora.h"
 
 namespace {
@@ -31,37 +35,59 @@ constexpr unsigned char kUnwritten = 0xA5;
 // both writing nothing; else the text before the last backslash, cut to
 // capacity - 1 characters, NUL-filled up to the last byte of that room and
 // always followed by a NUL.
-unsigned long ModelParent(const std::string& path, unsigned long capacity, std::vector<unsigned char>& block) {
+unsigned long ModelParent(const std::string& path, unsigned long capacity, const vozora::LeadBytes& lead,
+                          std::vector<unsigned char>& block) {
     std::fill(block.begin(), block.end(), kUnwritten);
     if (path.empty() || capacity == 0 || path.size() > kLongestPath) return kNoParent;
-    std::string rest = path;
-    while (!rest.empty() && rest.back() == '\\') rest.pop_back();
-    const std::size_t last = rest.rfind('\\');
-    if (last == std::string::npos) return 0;
-    const std::size_t length = std::min<std::size_t>(last, capacity - 1);
+    // The characters of the path, each with the byte it begins at.
+    std::vector<std::string> characters;
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < path.size();) {
+        const std::size_t bytes = lead.IsLead(path[i]) && i + 1 < path.size() ? 2 : 1;
+        characters.push_back(path.substr(i, bytes));
+        starts.push_back(i);
+        i += bytes;
+    }
+    while (!characters.empty() && characters.back() == "\\") characters.pop_back();
+    std::size_t last = characters.size();
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (characters[i] == "\\") last = i;
+    }
+    if (last == characters.size()) return 0;
+    const std::size_t parent = starts[last];
+    const std::size_t room = capacity - 1;
+    std::size_t length = parent;
+    if (parent > room) {
+        length = 0;
+        for (std::size_t i = 0; i < last && starts[i] + characters[i].size() <= room; ++i)
+            length = starts[i] + characters[i].size();
+    }
     unsigned char* buffer = block.data() + kGuard;
-    std::memcpy(buffer, rest.data(), length);
-    std::fill(buffer + length, buffer + capacity - 1, '\0');
+    std::memcpy(buffer, path.data(), length);
+    std::fill(buffer + length, buffer + room, '\0');
     buffer[length] = '\0';
-    return static_cast<unsigned long>(length);
+    return static_cast<unsigned long>(std::min(parent, room));
 }
 
 // Both blocks hold kGuard bytes, the largest capacity and kGuard bytes more;
 // the buffer starts after the first guard. Equal blocks mean nothing was
 // written outside the capacity, and what was written is terminated and is
 // the parent whose length is the result.
-void CheckCapacity(const std::string& path, const char* pathText, unsigned long capacity,
+void CheckCapacity(const std::string& path, const char* pathText, unsigned long capacity, const vozora::LeadBytes& lead,
                    std::vector<unsigned char>& block, std::vector<unsigned char>& expected) {
     std::fill(block.begin(), block.end(), kUnwritten);
-    const unsigned long result =
-        CekFileLib::GetParentDir(pathText, reinterpret_cast<char*>(block.data() + kGuard), capacity);
-    Check(result == ModelParent(path, capacity, expected));
+    char* buffer = reinterpret_cast<char*>(block.data() + kGuard);
+    // Natively the process has no ANSI code page of two-byte characters.
+    const unsigned long result = lead.Any() ? vozora::ParentDir(pathText, buffer, capacity, lead)
+                                            : CekFileLib::GetParentDir(pathText, buffer, capacity);
+    Check(result == ModelParent(path, capacity, lead, expected));
     Check(block == expected);
 }
 
 }  // namespace
 
-// The input, up to its first NUL, is the path.
+// The input, up to its first NUL, is the path; the byte after that NUL, if
+// any, chooses the code page.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
     const void* nul = std::memchr(bytes, '\0', size);
@@ -70,12 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<char[]> pathText(new char[path.size() + 1]);
     std::memcpy(pathText.get(), path.c_str(), path.size() + 1);
 
+    const std::size_t chooser = path.size() + 1 < size ? data[path.size() + 1] : 0;
+    const vozora::LeadBytes lead = vozora_test::kCodePages[chooser % std::size(vozora_test::kCodePages)].lead();
     std::vector<unsigned char> block(kGuard + kLargestCapacity + kGuard);
     std::vector<unsigned char> expected(block.size());
     for (unsigned long capacity = 0; capacity <= kLargestCapacity; ++capacity) {
-        CheckCapacity(path, pathText.get(), capacity, block, expected);
+        CheckCapacity(path, pathText.get(), capacity, lead, block, expected);
     }
-    Check(CekFileLib::GetParentDir(pathText.get(), nullptr, kLargestCapacity) == kNoParent);
+    Check(vozora::ParentDir(pathText.get(), nullptr, kLargestCapacity, lead) == kNoParent);
     Check(path == pathText.get());
     return 0;
 }

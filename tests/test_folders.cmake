@@ -16,6 +16,7 @@ set(VOZORA_FOREGROUND_TEST_FOLDER process_foreground)
 
 set(VOZORA_common_TEST_SOURCES
   tests/common/copies_test.cpp
+  tests/common/lead_bytes_test.cpp
   tests/common/library_frame_test.cpp
   tests/common/number_conversion_test.cpp
   tests/common/path_join_test.cpp

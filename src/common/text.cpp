@@ -1,5 +1,6 @@
 #include "src/common/text.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #if defined(_UCRT)
@@ -26,6 +27,18 @@ bool IsDefaultCaseLocale() {
 #else
     const char* name = std::setlocale(LC_CTYPE, nullptr);
     return name != nullptr && (std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0);
+#endif
+}
+
+void AddLocaleLeadBytes(LeadBytes& lead) {
+#ifdef _WIN32
+    if (___mb_cur_max_func() <= 1) return;
+    const unsigned short* table = __pctype_func();
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        if ((table[byte] & _LEADBYTE) != 0) lead.Add(static_cast<unsigned char>(byte));
+    }
+#else
+    static_cast<void>(lead);
 #endif
 }
 

@@ -8,12 +8,19 @@
 #include <cctype>
 #include <cstddef>
 
+#include "src/common/lead_bytes.h"
+
 namespace vozora {
 
 // True while the runtime's LC_CTYPE is the default "C" locale, where
 // upper-casing changes only a to z. Asked anew at every call: the host may
 // switch its locale between calls.
 bool IsDefaultCaseLocale();
+
+// Adds to lead the bytes that begin a two-byte character in the code page
+// of the runtime's LC_CTYPE, as the runtime's own classification marks them:
+// none in a single-byte code page, and none natively.
+void AddLocaleLeadBytes(LeadBytes& lead);
 
 // White space as the runtime's isspace gives it for the byte's unsigned
 // value under the locale current when the test is made, so no negative value

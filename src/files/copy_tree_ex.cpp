@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/windows_support.h"
+#include "src/common/lead_bytes.h"
 #include "src/common/path_join.h"
 #include "src/common/path_limits.h"
 #include "src/common/text.h"
@@ -19,10 +20,12 @@ bool PrepareRoot(char* buffer, const char* root) {
     return length != 0 && length < vozora::kPathCapacity;
 }
 
+// White space off both ends, then the trailing backslashes, each taken
+// only as a character of its own, never as the second byte of one.
 void TrimRoot(char* root) {
-    CekStringLib::TrimLeft(root);
-    CekStringLib::TrimRight(root);
-    CekStringLib::TrimRight(root, '\\');
+    const vozora::LeadBytes lead = vozora::AnsiLeadBytes();
+    vozora::TrimBothEnds(root, lead, vozora::SpaceTest());
+    vozora::TrimTrailingCharacter(root, '\\', lead);
 }
 
 bool IsDotEntry(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }

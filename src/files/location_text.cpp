@@ -8,12 +8,22 @@ namespace vozora {
 
 namespace {
 
-bool SameName(const PathNames& a, const PathNames& b) {
-    if (a.length() != b.length()) return false;
-    for (std::size_t at = 0; at < a.length(); ++at) {
-        if (UpperAscii(a.name()[at]) != UpperAscii(b.name()[at])) return false;
+// The length bytes at a and b are the same text with A to Z folded; the
+// second byte of a two-byte character is compared as it is.
+bool SameFolded(const char* a, const char* b, std::size_t length, const LeadBytes& lead) {
+    for (std::size_t at = 0; at < length; ++at) {
+        if (UpperAscii(a[at]) != UpperAscii(b[at])) return false;
+        // Equal lead bytes: the next bytes must be equal too.
+        if (lead.IsLead(a[at]) && at + 1 < length) {
+            ++at;
+            if (a[at] != b[at]) return false;
+        }
     }
     return true;
+}
+
+bool SameName(const PathNames& a, const PathNames& b, const LeadBytes& lead) {
+    return a.length() == b.length() && SameFolded(a.name(), b.name(), a.length(), lead);
 }
 
 bool IsDriveName(const PathNames& names) {
@@ -27,8 +37,9 @@ std::size_t RootNames(const char* path) { return path[0] == '\\' && path[1] == '
 
 }  // namespace
 
-PathNames::PathNames(const char* path, std::size_t after)
+PathNames::PathNames(const char* path, std::size_t after, const LeadBytes& lead)
     : path_(path),
+      lead_(lead),
       next_(after == 0            ? 0
             : path[after] == '\\' ? after + 1
                                   : kNone) {}
@@ -37,17 +48,18 @@ bool PathNames::Next() {
     if (next_ == kNone) return false;
     begin_ = next_;
     end_ = begin_;
-    while (path_[end_] != '\0' && path_[end_] != '\\') ++end_;
+    while (path_[end_] != '\0' && path_[end_] != '\\') end_ += lead_.CharacterLength(path_ + end_);
     next_ = path_[end_] == '\\' ? end_ + 1 : kNone;
     return true;
 }
 
-std::size_t SharedFolderLength(const char* a, const char* b) {
-    PathNames left(a, 0);
-    PathNames right(b, 0);
-    if (!left.Next() || !right.Next() || !IsDriveName(left) || !IsDriveName(right) || !SameName(left, right)) return 0;
+std::size_t SharedFolderLength(const char* a, const char* b, const LeadBytes& lead) {
+    PathNames left(a, 0, lead);
+    PathNames right(b, 0, lead);
+    if (!left.Next() || !right.Next() || !IsDriveName(left) || !IsDriveName(right) || !SameName(left, right, lead))
+        return 0;
     std::size_t shared = left.end();
-    while (left.Next() && right.Next() && SameName(left, right)) shared = left.end();
+    while (left.Next() && right.Next() && SameName(left, right, lead)) shared = left.end();
     return shared;
 }
 
@@ -60,26 +72,33 @@ bool IsPlainName(const char* name, std::size_t length) {
     return true;
 }
 
-bool PathWithin(const char* inner, const char* outer) {
-    PathNames in(inner, 0);
-    PathNames out(outer, 0);
+bool PathWithin(const char* inner, const char* outer, const LeadBytes& lead) {
+    PathNames in(inner, 0, lead);
+    PathNames out(outer, 0, lead);
     while (out.Next()) {
-        if (!in.Next() || !SameName(in, out)) return false;
+        if (!in.Next() || !SameName(in, out, lead)) return false;
     }
     return true;
 }
 
-bool SamePath(const char* a, const char* b) { return CompareAsciiNoCase(a, b) == 0; }
+bool PathWithin(const char* inner, const char* outer) { return PathWithin(inner, outer, AnsiLeadBytes()); }
 
-const char* LastName(const char* location) {
-    PathNames names(location, 0);
+bool SamePath(const char* a, const char* b, const LeadBytes& lead) {
+    const std::size_t length = std::strlen(a);
+    return std::strlen(b) == length && SameFolded(a, b, length, lead);
+}
+
+bool SamePath(const char* a, const char* b) { return SamePath(a, b, AnsiLeadBytes()); }
+
+const char* LastName(const char* location, const LeadBytes& lead) {
+    PathNames names(location, 0, lead);
     std::size_t count = 0;
     while (names.Next()) ++count;
     return count > RootNames(location) ? names.name() : "";
 }
 
-bool CutLastName(char* path, std::size_t& tail) {
-    PathNames names(path, 0);
+bool CutLastName(char* path, std::size_t& tail, const LeadBytes& lead) {
+    PathNames names(path, 0, lead);
     std::size_t count = 0;
     while (names.Next()) ++count;
     if (count <= RootNames(path) || names.length() == 0) return false;
@@ -98,9 +117,8 @@ const char* WithoutVerbatimPrefix(const char* final, const char*& prefix) {
     return std::strncmp(final, "\\\\?\\", 4) == 0 ? final + 4 : final;
 }
 
-void DropTrailingSeparator(char* path) {
-    const std::size_t length = std::strlen(path);
-    if (length > 0 && path[length - 1] == '\\') path[length - 1] = '\0';
+void DropTrailingSeparator(char* path, const LeadBytes& lead) {
+    if (EndsWithCharacter(path, '\\', lead)) path[std::strlen(path) - 1] = '\0';
 }
 
 }  // namespace vozora

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/code_pages.h"
+
 namespace {
 
 std::vector<std::string> Names(const char* path, std::size_t after) {
@@ -165,6 +167,44 @@ TEST(DropTrailingSeparator, OneBackslashAtTheEnd) {
         std::strcpy(path, c.path);
         vozora::DropTrailingSeparator(path);
         EXPECT_STREQ(path, c.dropped) << c.path;
+    }
+}
+
+// The same checks over each code page's names: names part only at a
+// backslash of its own, and a second byte is compared as it is.
+TEST(PathNames, SecondBytesAreNoSeparatorsAndNeverFoldInEveryCodePage) {
+    using List = std::vector<std::string>;
+    for (const vozora_test::CodePage& page : vozora_test::kCodePages) {
+        const vozora::LeadBytes lead = page.lead();
+        const std::string folder = std::string("C:\\") + page.backslashBytes;
+        const std::string path = folder + "\\" + page.endsInBackslashByte;
+        List names;
+        for (vozora::PathNames at(path.c_str(), 0, lead); at.Next();) names.emplace_back(at.name(), at.length());
+        EXPECT_EQ(names, (List{"C:", page.backslashBytes, page.endsInBackslashByte})) << page.number;
+        EXPECT_STREQ(vozora::LastName(path.c_str(), lead), page.endsInBackslashByte) << page.number;
+        std::string cut = path;
+        std::size_t tail = 0;
+        ASSERT_TRUE(vozora::CutLastName(&cut[0], tail, lead)) << page.number;
+        EXPECT_EQ(std::string(cut.c_str()), folder) << page.number;
+        EXPECT_EQ(tail, folder.size()) << page.number;
+        std::string kept = path;
+        vozora::DropTrailingSeparator(&kept[0], lead);
+        EXPECT_EQ(std::string(kept.c_str()), path) << page.number;
+        kept = path + "\\";
+        vozora::DropTrailingSeparator(&kept[0], lead);
+        EXPECT_EQ(std::string(kept.c_str()), path) << page.number;
+        EXPECT_TRUE(vozora::PathWithin(path.c_str(), folder.c_str(), lead)) << page.number;
+        EXPECT_EQ(vozora::SharedFolderLength(path.c_str(), (folder + "\\x").c_str(), lead), folder.size())
+            << page.number;
+
+        const std::string lower = std::string("C:\\") + page.lowerSecondByte;
+        const std::string upper = std::string("C:\\") + page.upperSecondByte;
+        EXPECT_EQ(vozora::SamePath(lower.c_str(), upper.c_str(), lead), page.secondBytesFold) << page.number;
+        EXPECT_EQ(vozora::PathWithin((lower + "\\out").c_str(), upper.c_str(), lead), page.secondBytesFold)
+            << page.number;
+        EXPECT_EQ(vozora::SharedFolderLength(lower.c_str(), upper.c_str(), lead),
+                  page.secondBytesFold ? lower.size() : std::size_t{2})
+            << page.number;
     }
 }
 
