@@ -24,6 +24,8 @@ set(VOZORA_vozora_PORTABLE_SOURCES
   src/files/criteria_list.cpp
   src/files/match_criteria.cpp
   src/files/parent_dir.cpp
+  src/files/parent_path.cpp
+  src/files/wildcard_match.cpp
   src/files/location_text.cpp
   src/locations/application_number.cpp
   src/locations/application_table.cpp
@@ -116,7 +118,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/../tests/test_folders.cmake)
 # stand-in's) needs no entry; every other portable unit needs one.
 set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
   src/common/library_assignments.cpp    tests/common/library_frame_test.cpp
-  src/engineering/file_name_part.cpp    tests/engineering/drawing_reference_test.cpp
   src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
   suite/zavo32/strings.cpp              tests/suite/zavo32_test.cpp
 )

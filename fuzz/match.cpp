@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "src/files/match_criteria.h"
+#include "src/files/wildcard_match.h"
 #include "tests/support/code_pages.h"
 #include "vozora.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "src/files/parent_dir.h"
+#include "src/files/parent_path.h"
 #include "tests/support/code_pages.h"
 #include "vozora.h"
 

@@ -51,6 +51,8 @@ set(VOZORA_files_TEST_SOURCES
   tests/files/match_criteria_test.cpp
   tests/files/match_reading_test.cpp
   tests/files/parent_dir_test.cpp
+  tests/files/parent_path_test.cpp
+  tests/files/wildcard_match_test.cpp
 )
 set(VOZORA_process_TEST_SOURCES
   tests/process/command_line_test.cpp
@@ -61,6 +63,7 @@ set(VOZORA_process_TEST_SOURCES
 )
 set(VOZORA_engineering_TEST_SOURCES
   tests/engineering/drawing_reference_test.cpp
+  tests/engineering/file_name_part_test.cpp
   tests/engineering/point_test.cpp
   tests/engineering/point_text_test.cpp
   tests/engineering/slot_list_update_test.cpp

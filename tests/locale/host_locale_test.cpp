@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/windows_support.h"
 #include "tests/support/helper_processes.h"
 #include "tests/support/host_runtime.h"
 #include "tests/support/installation_settings.h"
@@ -24,8 +25,25 @@ constexpr char kApplicationNames[47][100] = {
 
 std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
 
+// A byte that begins a two-byte character: one of the ANSI code page, in
+// which names reach the library, or of the locale's, as the runtime marks it.
+bool BeginsTwoByteCharacter(char c) {
+    return ::IsDBCSLeadByte(static_cast<BYTE>(c)) || Runtime().isleadbyte(static_cast<unsigned char>(c)) != 0;
+}
+
+// The text as Windows' _strupr gives it: single bytes as the runtime's own
+// _strupr upper-cases them, two-byte characters as they are. (Under Wine
+// the runtime's _strupr and toupper turn a lead byte into a blank.)
 std::string RuntimeUpper(std::string text) {
-    Runtime().strupr(&text[0]);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (BeginsTwoByteCharacter(text[at]) && at + 1 < text.size()) {
+            ++at;
+            continue;
+        }
+        char single[2] = {text[at], '\0'};
+        Runtime().strupr(single);
+        text[at] = single[0];
+    }
     return text;
 }
 
@@ -75,11 +93,15 @@ TEST_P(HostLocale, MatchingFoldsEveryByteAsTheRuntimeUpperCases) {
         for (int c = 1; c < 256; ++c) {
             if (c == '*' || c == '?') continue;
             const std::string name = "a" + Byte(b) + "z";
-            // The literal after the star is found where the runtime upper-cases a byte to the same.
-            const bool folded = RuntimeUpper(Byte(b)) == RuntimeUpper(Byte(c));
-            ASSERT_EQ(CekFileLib::MatchCriteria(name.c_str(), ("A" + Byte(c) + "Z").c_str()), folded ? 1 : 0)
+            const std::string pattern = "A" + Byte(c) + "Z";
+            ASSERT_EQ(CekFileLib::MatchCriteria(name.c_str(), pattern.c_str()),
+                      RuntimeUpper(name) == RuntimeUpper(pattern) ? 1 : 0)
                 << "bytes " << b << " and " << c;
-            ASSERT_EQ(CekFileLib::MatchCriteria(name.c_str(), ("a*" + Byte(c) + "z").c_str()), folded ? 1 : 0)
+            // The literal after the star is found where the runtime upper-cases a byte to the same; a
+            // two-byte character, b or c with its z, is found only as itself.
+            const bool twoByte = BeginsTwoByteCharacter(Byte(b)[0]) || BeginsTwoByteCharacter(Byte(c)[0]);
+            const bool found = twoByte ? b == c : RuntimeUpper(Byte(b)) == RuntimeUpper(Byte(c));
+            ASSERT_EQ(CekFileLib::MatchCriteria(name.c_str(), ("a*" + Byte(c) + "z").c_str()), found ? 1 : 0)
                 << "bytes " << b << " and " << c << " after a star";
         }
     }

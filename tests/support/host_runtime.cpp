@@ -43,6 +43,7 @@ HostRuntime Load() {
     Resolve(module, "setlocale", runtime.setlocale);
     Resolve(module, "toupper", runtime.toupper);
     Resolve(module, "isspace", runtime.isspace);
+    Resolve(module, "isleadbyte", runtime.isleadbyte);
     Resolve(module, "_stricmp", runtime.stricmp);
     Resolve(module, "_strnicmp", runtime.strnicmp);
     Resolve(module, "_strupr", runtime.strupr);

@@ -15,6 +15,7 @@ struct HostRuntime {
     char* (*setlocale)(int category, const char* locale);
     int (*toupper)(int c);
     int (*isspace)(int c);
+    int (*isleadbyte)(int c);
     int (*stricmp)(const char* a, const char* b);
     int (*strnicmp)(const char* a, const char* b, std::size_t count);
     char* (*strupr)(char* text);

@@ -1,7 +1,7 @@
 // Wildcard matching for texts of a given ANSI code page. Free of
 // <windows.h>.
-#ifndef VOZORA_FILES_MATCH_CRITERIA_H
-#define VOZORA_FILES_MATCH_CRITERIA_H
+#ifndef VOZORA_FILES_WILDCARD_MATCH_H
+#define VOZORA_FILES_WILDCARD_MATCH_H
 
 #include "src/common/lead_bytes.h"
 
@@ -15,4 +15,4 @@ int MatchCriteriaIn(const char* name, const char* pattern, const LeadBytes& ansi
 
 }  // namespace vozora
 
-#endif  // VOZORA_FILES_MATCH_CRITERIA_H
+#endif  // VOZORA_FILES_WILDCARD_MATCH_H
