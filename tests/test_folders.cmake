@@ -7,8 +7,8 @@
 # installation settings in the prefix's registry; and those that list the
 # session's processes. The README's list of test folders is checked against
 # VOZORA_TEST_FOLDERS.
-set(VOZORA_TEST_FOLDERS common suite locations files process engineering reliability locale model)
-set(VOZORA_SETTINGS_TEST_FOLDERS suite locations engineering reliability locale)
+set(VOZORA_TEST_FOLDERS common suite locations files process engineering reliability locale model code_pages)
+set(VOZORA_SETTINGS_TEST_FOLDERS suite locations engineering reliability locale code_pages)
 set(VOZORA_DISCOVERY_TEST_FOLDERS process reliability locale)
 # The folder of the foreground tests, outside the list: they need a session
 # on the display, and only the MinGW tree runs them.
@@ -81,6 +81,7 @@ set(VOZORA_locale_TEST_SOURCES
   tests/locale/host_locale_test.cpp
   tests/locale/number_locale_test.cpp
 )
+set(VOZORA_code_pages_TEST_SOURCES tests/code_pages/code_page_names_test.cpp)
 set(VOZORA_model_TEST_SOURCES
   tests/model/tree_copy_case.cpp
   tests/model/tree_copy_model.cpp

@@ -30,6 +30,9 @@ VOZORA_REQUIRED=(
   "/usr/src/googletest/CMakeLists.txt:googletest"
   "clang++:clang"
   "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a:libclang-rt-14-dev"
+  # The locales that give Wine the code pages of the code_pages tests.
+  "localedef:libc-bin"
+  "/usr/share/i18n/locales/ja_JP:locales"
   # The formatting check of scripts/test.sh.
   "clang-format-14:clang-format-14"
   # The Microsoft-ABI flavour: compiler, linker, archiver, resource compiler,

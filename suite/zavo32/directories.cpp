@@ -22,8 +22,9 @@ int dir_make_dir(const char* path) {
     const std::string full(path);
     // Each prefix that ends before a separator is a parent to create first;
     // failures there (a drive, an existing folder) show in the final test.
-    for (std::size_t i = 1; i < full.size(); ++i) {
-        if (full[i] == '\\' || full[i] == '/') ::CreateDirectoryA(full.substr(0, i).c_str(), nullptr);
+    // The second byte of a two-byte character is no separator.
+    for (std::size_t i = 0; i < full.size(); i += ::IsDBCSLeadByte(static_cast<BYTE>(full[i])) ? 2 : 1) {
+        if (i > 0 && (full[i] == '\\' || full[i] == '/')) ::CreateDirectoryA(full.substr(0, i).c_str(), nullptr);
     }
     ::CreateDirectoryA(path, nullptr);
     return IsDirectory(path) ? 1 : 0;

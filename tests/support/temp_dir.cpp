@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "tests/support/directory_link.h"
 #include "tests/support/folder_entries.h"
@@ -13,9 +14,18 @@ namespace vozora_test {
 
 namespace {
 
+// Where each character of path begins, in the process's ANSI code page: the
+// second byte of a two-byte character may be a backslash.
+std::vector<std::size_t> CharacterStarts(const std::string& path) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < path.size(); i += ::IsDBCSLeadByte(static_cast<BYTE>(path[i])) ? 2 : 1)
+        starts.push_back(i);
+    return starts;
+}
+
 void MakeChain(const std::string& path) {
-    for (std::size_t i = 3; i < path.size(); ++i) {
-        if (path[i] == '\\') ::CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+    for (std::size_t i : CharacterStarts(path)) {
+        if (i >= 3 && path[i] == '\\') ::CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
     }
     ::CreateDirectoryA(path.c_str(), nullptr);
 }
@@ -69,7 +79,10 @@ TempDir::~TempDir() {
 
 void TempDir::WriteFile(const std::string& relative, const std::string& bytes) const {
     const std::string full = *this / relative;
-    const std::size_t slash = full.rfind('\\');
+    std::size_t slash = 0;
+    for (std::size_t i : CharacterStarts(full)) {
+        if (full[i] == '\\') slash = i;
+    }
     MakeChain(full.substr(0, slash));
     std::ofstream out(full, std::ios::binary | std::ios::trunc);
     out << bytes;

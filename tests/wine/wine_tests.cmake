@@ -33,6 +33,38 @@ function(vozora_add_wine_fixture fixture prefix)
   set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
 endfunction()
 
+# The code pages other than the default one that the code_pages tests run
+# in, each with the Unix locale that gives Wine that code page, and a
+# prefix and session of its own ("wine_code_page_932", ...).
+set(VOZORA_CODE_PAGES 932 936 949 950)
+set(VOZORA_CODE_PAGE_LOCALES 932 ja_JP.UTF-8 936 zh_CN.UTF-8 949 ko_KR.UTF-8 950 zh_TW.UTF-8)
+set(VOZORA_LOCPATH "${PROJECT_BINARY_DIR}/locales")
+
+# Adds test NAME that runs COMMAND, the code_pages program, in code page
+# CODE_PAGE of VOZORA_CODE_PAGE_LOCALES, in that code page's session.
+function(vozora_add_code_page_test name code_page)
+  list(FIND VOZORA_CODE_PAGE_LOCALES ${code_page} at)
+  math(EXPR at "${at} + 1")
+  list(GET VOZORA_CODE_PAGE_LOCALES ${at} locale)
+  set(prefix "${PROJECT_BINARY_DIR}/wineprefix-${code_page}")
+  set(fixture wine_code_page_${code_page})
+  if(NOT TEST ${fixture}_start)
+    set(script ${PROJECT_SOURCE_DIR}/tests/wine/wine_fixture.sh)
+    set(marker ${PROJECT_BINARY_DIR}/${fixture}-fixture-started)
+    add_test(NAME ${fixture}_start COMMAND ${script} start ${prefix} ${marker} ${locale} ${VOZORA_LOCPATH})
+    add_test(NAME ${fixture}_stop COMMAND ${script} stop ${prefix} ${marker} ${locale} ${VOZORA_LOCPATH})
+    set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300 ENVIRONMENT "DISPLAY=")
+    set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
+  endif()
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(
+    ${name} PROPERTIES
+    ENVIRONMENT "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;LOCPATH=${VOZORA_LOCPATH};LC_ALL=${locale};DISPLAY=;VOZORA_CODE_PAGE=${code_page}"
+    TIMEOUT 300 FIXTURES_REQUIRED ${fixture}
+    PASS_REGULAR_EXPRESSION "\n\\[  PASSED  \\] [0-9]+ tests?\\."
+    FAIL_REGULAR_EXPRESSION "wine: Unhandled;\n\\[  FAILED  \\];test watchdog:")
+endfunction()
+
 # "wine" for most tests, "wine_discovery" for those that list the session's
 # processes. The display's session, "wine_display", is the foreground
 # tests' own (tests/mingw).
