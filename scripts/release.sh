@@ -39,7 +39,9 @@ entries="$(awk '
     if (heading == "Removed" || index($0, "- **Breaking:**") == 1) part = "major"
     else if (heading == "Added" || heading == "Changed" || heading == "Deprecated") part = "minor"
     else if (heading == "Fixed" || heading == "Security") part = "patch"
-    printf "%s\t%s\t%s\n", part, heading, substr($0, 3, 60)
+    text = substr($0, 3)
+    if (length(text) > 60) text = substr(text, 1, 57) "..."
+    printf "%s\t%s\t%s\n", part, heading, text
   }' CHANGELOG.md)"
 if [[ -z "${entries}" ]]; then
   say "CHANGELOG.md lists nothing under Unreleased: a release names its changes"
@@ -64,7 +66,7 @@ esac
 if [[ "${new}" != "${called}" ]]; then
   IFS=$'\t' read -r _ heading entry <<<"${reason}"
   say "the release after ${old} is ${called}, not ${new}: ${rule}" \
-      "(CHANGELOG.md, Unreleased, ${heading}: \"${entry}...\")"
+      "(CHANGELOG.md, Unreleased, ${heading}: \"${entry}\")"
   exit 1
 fi
 
