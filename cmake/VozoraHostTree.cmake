@@ -49,3 +49,9 @@ foreach(report today ratio_rows growth_rows growth plot)
            COMMAND ${PROJECT_SOURCE_DIR}/tests/bench_reports/check_report.sh ${report} ${PROJECT_SOURCE_DIR}
                    ${PROJECT_BINARY_DIR}/bench_reports)
 endforeach()
+
+# The versions that builds name and the releases that scripts/release.sh
+# cuts, in a scratch repository (tests/release).
+add_test(NAME release_versions
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/release/release_versions_test.sh ${PROJECT_SOURCE_DIR}
+                 ${PROJECT_BINARY_DIR}/release-versions-test)

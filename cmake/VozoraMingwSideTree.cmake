@@ -4,8 +4,9 @@
 # through an import library that gives each of its exports the GNU name. The
 # two ABIs agree on this surface (no virtual functions, no class returned by
 # value; a constructor's returned this is ignored), so the GNU-built callers
-# reach the very DLL that ships. This tree's own GNU vozora.dll is built
-# aside, in gnu-names/, only to read the GNU names from. Its tests run in the
+# reach the very DLL that ships, under its own name, vozora.dll. This tree's
+# own GNU build, vozora-mingw.dll, is built aside, in gnu-names/, only to read
+# the GNU names from. Its tests run in the
 # Microsoft-ABI tree (tests/msvc).
 add_subdirectory(suite)
 add_subdirectory(src)

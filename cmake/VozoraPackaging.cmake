@@ -5,7 +5,6 @@
 # suite needs, to run the library at all.
 include(CMakePackageConfigHelpers)
 
-set(VOZORA_CMAKE_DIR lib/cmake/vozora)
 # The installed header names the build's version, as the DLL does.
 file(READ include/vozora.h header)
 string(REGEX REPLACE "(#define VOZORA_VERSION )\"[^\"]*\"" "\\1\"${VOZORA_BUILD_VERSION}\"" header "${header}")
@@ -32,8 +31,12 @@ endif()
 install(FILES cmake/${VOZORA_TOOLCHAIN_FILE} DESTINATION cmake)
 configure_package_config_file(cmake/vozoraConfig.cmake.in ${PROJECT_BINARY_DIR}/vozoraConfig.cmake
                               INSTALL_DESTINATION ${VOZORA_CMAKE_DIR})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake
+# The version file turns down a project of the other flavour, so that find_package takes that
+# flavour's package where both are installed in one prefix, and names it where it is missing.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/vozoraVersionNumbers.cmake
                                  VERSION ${VOZORA_NUMERIC_VERSION} COMPATIBILITY SameMajorVersion)
+file(READ ${PROJECT_BINARY_DIR}/vozoraVersionNumbers.cmake VOZORA_VERSION_NUMBERS_CHECK)
+configure_file(cmake/vozoraConfigVersion.cmake.in ${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vozoraConfig.cmake ${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake
         DESTINATION ${VOZORA_CMAKE_DIR})
 install(FILES README.md CHANGELOG.md THIRD-PARTY-NOTICES DESTINATION .)

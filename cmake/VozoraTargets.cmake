@@ -17,8 +17,8 @@ find_program(VOZORA_READOBJ NAMES llvm-readobj-14 REQUIRED)
 # The native compiler that a caller must not use for a Windows program.
 find_program(VOZORA_NATIVE_CXX NAMES clang++ REQUIRED)
 
-# What the tree's programs link to call the vozora.dll it ships: each tree's
-# module says which library that is.
+# What the tree's programs link to call the vozora DLL it ships
+# (VOZORA_DLL_NAME): each tree's module says which library that is.
 add_library(vozora_dll INTERFACE)
 
 # A VERSIONINFO resource for target, built with the flavour's resource
@@ -26,14 +26,17 @@ add_library(vozora_dll INTERFACE)
 # so that an installed file says which C++ ABI it serves.
 function(vozora_add_version_resource target description)
   get_target_property(type ${target} TYPE)
+  get_target_property(VOZORA_RC_NAME ${target} OUTPUT_NAME)
+  if(NOT VOZORA_RC_NAME)
+    set(VOZORA_RC_NAME ${target})
+  endif()
   if(type STREQUAL "EXECUTABLE")
     set(VOZORA_RC_FILETYPE VFT_APP)
-    set(VOZORA_RC_FILENAME ${target}.exe)
+    set(VOZORA_RC_FILENAME ${VOZORA_RC_NAME}.exe)
   else()
     set(VOZORA_RC_FILETYPE VFT_DLL)
-    set(VOZORA_RC_FILENAME ${target}.dll)
+    set(VOZORA_RC_FILENAME ${VOZORA_RC_NAME}.dll)
   endif()
-  set(VOZORA_RC_NAME ${target})
   set(VOZORA_RC_DESCRIPTION "${description}")
   string(REPLACE "." "," VOZORA_RC_NUMBERS ${VOZORA_NUMERIC_VERSION})
   # Explorer and installers read a development version's numbers as not final.
@@ -47,14 +50,18 @@ function(vozora_add_version_resource target description)
   target_sources(${target} PRIVATE ${rc})
 endfunction()
 
-# A DLL named exactly NAME.dll with the import library NAME.dll.a, built from
-# its lists in cmake/VozoraSources.cmake.
+# A DLL named exactly NAME.dll (FILE_NAME.dll where given) with its import
+# library of the same name and .dll.a, built from its lists in
+# cmake/VozoraSources.cmake.
 function(vozora_add_dll name)
-  cmake_parse_arguments(ARG "" "DEFINE;DESCRIPTION" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DEFINE;DESCRIPTION;FILE_NAME" "" ${ARGN})
   vozora_module_sources(${name} sources)
   add_library(${name} SHARED ${sources})
-  vozora_add_version_resource(${name} "${ARG_DESCRIPTION}")
   set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "")
+  if(ARG_FILE_NAME)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_FILE_NAME})
+  endif()
+  vozora_add_version_resource(${name} "${ARG_DESCRIPTION}")
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINE})
   target_link_libraries(${name} PRIVATE vozora_platform vozora_strict_warnings)
 endfunction()

@@ -11,23 +11,26 @@
 # is built as a development version (cmake/VozoraVersion.cmake), which its
 # zips' names carry.
 #
-# The release is built from an export of the commit in one fixed folder,
-# ${release_root}: the Microsoft-ABI compiler writes each compile's
-# command line, with its absolute paths, into the debug information, so that
-# flavour's vozora.pdb, vozora.dll and vozora_msvc_runtime.lib come out the
-# same only when built at the same path. The MinGW flavour comes out the same at any path.
+# The release is built from an export of the commit in a folder of the
+# checkout's own, build/release, so that two checkouts or two users never
+# meet there: the Microsoft-ABI compiler writes each compile's command line,
+# with its absolute paths, into the debug information, so that flavour's
+# vozora.pdb, vozora.dll and vozora_msvc_runtime.lib come out the same only
+# when built at the same path. The MinGW flavour comes out the same at any path.
+# The export carries the commit's build number, the number of commits in its
+# history (cmake/VozoraVersion.cmake), which only the checkout can count.
 #
 # Usage: scripts/package.sh [--check-reproducible]
 #   --check-reproducible  also builds the commit in a second folder, whose
 #                         path is longer, and compares every file of the
 #                         MinGW zips of both, then builds it again in the
-#                         fixed folder and compares every file of all zips;
+#                         first folder and compares every file of all zips;
 #                         exit status 1 when any differs
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "${VOZORA_ROOT}"
 
-release_root=/tmp/vozora-release
+release_root="${VOZORA_ROOT}/build/release"
 usage() { echo "usage: $0 [--check-reproducible]" >&2; exit 2; }
 check=0
 case "${1:-}" in
@@ -55,6 +58,12 @@ export SOURCE_DATE_EPOCH
 if [[ -n "$(git status --porcelain --untracked-files=no)" ]]; then
   say "uncommitted changes are not part of the release; it is built from $(git rev-parse --short HEAD)"
 fi
+if [[ "$(git rev-parse --is-shallow-repository)" == true ]]; then
+  build_number=0
+  say "a shallow clone: its history is not at hand, so the build number is 0 (git fetch --unshallow gives it)"
+else
+  build_number="$(git rev-list --count HEAD)"
+fi
 
 # Exports the last commit into FOLDER, builds both flavours' releases there
 # and lists every file of the zips, one "sha256  zip/entry" line each, in
@@ -64,6 +73,7 @@ build_release() {
   rm -rf "${folder}"
   mkdir -p "${folder}/zips"
   git archive HEAD | tar -x -C "${folder}"
+  echo "${build_number}" >>"${folder}/cmake/source_commit.txt"
   say "building the release of $(git rev-parse --short HEAD) in ${folder}"
   for preset in release release-msvc; do
     tree="build/release-windows${preset#release}"
@@ -85,7 +95,8 @@ differences() {
   diff <(grep -E "$3" "$1") <(grep -E "$3" "$2")
 }
 
-# One release build at a time in the fixed folder, whichever checkout asks.
+# One release build at a time in the checkout's folder.
+mkdir -p "${release_root%/*}"
 exec 9>"${release_root}.lock"
 flock 9
 

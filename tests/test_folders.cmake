@@ -100,6 +100,7 @@ set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/guarded_buffers.cpp
   tests/support/helper_processes.cpp
   tests/support/host_runtime.cpp
+  tests/support/library_module.cpp
   tests/support/module_imports.cpp
   tests/support/stack_fill.cpp
   tests/support/temp_dir.cpp

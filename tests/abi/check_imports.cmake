@@ -1,4 +1,4 @@
-# vozora.dll may import only Windows system DLLs, its flavour's C runtime
+# The vozora DLL (vozora.dll, vozora-mingw.dll) may import only Windows system DLLs, its flavour's C runtime
 # DLLs (RUNTIME_DLLS) and the suite's libraries.
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -4,7 +4,7 @@
 # other flavour), with the build's numbers in FILEVERSION and the prerelease
 # flag exactly when the version is a development one (it holds "-dev").
 # Usage: check_version_resources.sh OBJDUMP VERSION NUMBERS FLAVOUR OTHER_FLAVOUR MODULE...
-#   NUMBERS  the version's numbers as FILEVERSION holds them: 1.0.1
+#   NUMBERS  the version's numbers and the build number, as FILEVERSION holds them: 1.0.1.352
 #   FLAVOUR, OTHER_FLAVOUR  the flavours' titles: MinGW, Microsoft-ABI
 set -euo pipefail
 objdump="$1" version="$2" numbers="$3" flavour="$4" other_flavour="$5"
@@ -41,8 +41,8 @@ for module in "$@"; do
   holds "${module}" "${flavour} flavour" || fail "the version resource of ${module} does not name the ${flavour} flavour"
   holds "${module}" "${other_flavour}" && fail "the version resource of ${module} names the ${other_flavour} flavour"
   fixed="$(fixed_info "${module}")" || fixed="none"
-  [[ "${fixed}" == "${numbers}.0 ${expected_prerelease}" ]] ||
-    fail "${name}: FILEVERSION and prerelease flag are ${fixed}, expected ${numbers}.0 ${expected_prerelease}"
+  [[ "${fixed}" == "${numbers} ${expected_prerelease}" ]] ||
+    fail "${name}: FILEVERSION and prerelease flag are ${fixed}, expected ${numbers} ${expected_prerelease}"
   ((status == before)) && echo "${name}: ${version} (FILEVERSION ${fixed% *}, prerelease ${expected_prerelease}), ${flavour} flavour"
 done
 exit "${status}"

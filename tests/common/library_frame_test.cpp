@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/windows_support.h"
+#include "tests/support/library_module.h"
 #include "vozora.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(LibraryFrame, EnumerationHoldsEveryIntValue) {
 }
 
 TEST(LibraryFrame, LoadsAndUnloadsWhileThreadsComeAndGo) {
-    vozora::ScopedLibrary library(::LoadLibraryA("vozora.dll"));
+    vozora::ScopedLibrary library(::LoadLibraryA(vozora_test::kLibraryDll));
     ASSERT_TRUE(library);
     // The functions this program imported live in the module just loaded.
     HMODULE owner = nullptr;
@@ -46,7 +47,7 @@ TEST(LibraryFrame, LoadsAndUnloadsWhileThreadsComeAndGo) {
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i) threads.emplace_back([] { EXPECT_EQ(CekStringLib::GetTokenCount("a,b", ','), 2); });
     for (std::thread& t : threads) t.join();
-    vozora::ScopedLibrary second(::LoadLibraryA("vozora.dll"));
+    vozora::ScopedLibrary second(::LoadLibraryA(vozora_test::kLibraryDll));
     EXPECT_EQ(second.get(), library.get());
 }
 

@@ -4,15 +4,20 @@
 # serves requests of its own major version, configures the example project
 # that the library's zip carries with the toolchain file the zip carries
 # (nothing from this tree), and builds it in every configuration. Each program must import the
-# release C runtime that vozora.dll runs on (never a debug one; a
+# release C runtime that the DLL runs on (never a debug one; a
 # Microsoft-ABI object must also ask the linker for the release runtime,
-# as it would on Windows), find vozora.dll, its debug file and the suite's
-# DLLs beside it, and give the expected answer under Wine.
-# Usage: run_consumer_test.sh BUILD_DIR PACKAGE_NAME TOOLCHAIN_NAME VERSION RUNTIME_DLL DEBUG_FILE OBJDUMP READOBJ
+# as it would on Windows), import the DLL of its flavour, find it, its debug
+# file and the suite's DLLs beside it, and give the expected answer under Wine.
+# Given a build tree of the other flavour, it then shows the two side by side
+# (tests/consumer/flavours_side_by_side.sh).
+# Usage: run_consumer_test.sh BUILD_DIR PACKAGE_NAME TOOLCHAIN_NAME VERSION RUNTIME_DLL DLL DEBUG_FILE OBJDUMP READOBJ
+#                             [OTHER_TREE OTHER_PACKAGE_NAME OTHER_TOOLCHAIN_NAME OTHER_DLL]
 #   RUNTIME_DLL  the release C runtime's DLL (UCRTBASE.DLL, MSVCRT.DLL)
-#   DEBUG_FILE   the DLL's debug file (vozora.pdb, vozora.dll.debug)
+#   DLL          the flavour's DLL (vozora.dll, vozora-mingw.dll)
+#   DEBUG_FILE   its debug file (vozora.pdb, vozora-mingw.dll.debug)
 set -euo pipefail
-build_dir="$1" name="$2" toolchain="$3" version="$4" runtime_dll="$5" debug_file="$6" objdump="$7" readobj="$8"
+build_dir="$1" name="$2" toolchain="$3" version="$4" runtime_dll="$5" dll="$6" debug_file="$7" objdump="$8" readobj="$9"
+other=("${@:10}")
 work="${build_dir}/consumer-test"
 root="$("$(dirname "$0")/../package/unpack_zips.sh" "${build_dir}" "${work}" "${name}")"
 configurations=(Debug Release RelWithDebInfo MinSizeRel)
@@ -28,7 +33,8 @@ fail() { echo "$1: $2" >&2; status=1; }
 numbers="${version%%-*}"
 major="${numbers%%.*}"
 cat >"${work}/ask_version.cmake" <<'SCRIPT'
-include("${ROOT}/lib/cmake/vozora/vozoraConfigVersion.cmake")
+file(GLOB version_file "${ROOT}/lib/cmake/vozora*/vozoraConfigVersion.cmake")
+include("${version_file}")
 message("${PACKAGE_VERSION} ${PACKAGE_VERSION_COMPATIBLE}")
 SCRIPT
 for request in "${numbers}:TRUE" "${major}.0:TRUE" "$((major + 1)).0:FALSE"; do
@@ -44,6 +50,7 @@ for configuration in "${configurations[@]}"; do
   imports="$("${objdump}" -p "${program}" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:lower:]' '[:upper:]')"
   echo "${configuration}: consumer.exe imports $(paste -s -d ' ' <<<"${imports}")"
   grep -q -x -F "${runtime_dll}" <<<"${imports}" || fail "${configuration}" "no import of ${runtime_dll}"
+  grep -q -x -F "${dll^^}" <<<"${imports}" || fail "${configuration}" "no import of ${dll}"
   if grep -E -x '(UCRTBASED|VCRUNTIME140D|MSVCR[0-9]*D|MSVCP[0-9]*D)\.DLL' <<<"${imports}"; then
     fail "${configuration}" "imports a debug C runtime (above)"
   fi
@@ -54,11 +61,15 @@ for configuration in "${configurations[@]}"; do
     [[ " ${directives} " == *" /DEFAULTLIB:msvcrt.lib "* ]] ||
       fail "${configuration}" "the object does not ask for the release runtime msvcrt.lib (/MD)"
   fi
-  for file in vozora.dll "${debug_file}" Zavo32.dll vezuvo.dll Varedev.dll divo32.dll; do
+  for file in "${dll}" "${debug_file}" Zavo32.dll vezuvo.dll Varedev.dll divo32.dll; do
     cmp -s "${root}/bin/${file}" "${program%/*}/${file}" || fail "${configuration}" "${file} of the zip is not beside the program"
   done
   answer="$(wine "${program}" | tr -d '\r')" || fail "${configuration}" "consumer.exe failed"
   echo "${configuration}: consumer answered: ${answer}"
   [[ "${answer}" == "${expected}" ]] || fail "${configuration}" "expected ${expected}"
 done
+if ((${#other[@]})); then
+  "$(dirname "$0")/flavours_side_by_side.sh" "${work}" "${root}" "${toolchain}" "${dll}" "${version}" "${objdump}" \
+    "${other[@]}" || status=1
+fi
 exit "${status}"

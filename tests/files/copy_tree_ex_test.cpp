@@ -9,6 +9,7 @@
 
 #include "tests/support/directory_link.h"
 #include "tests/support/folder_creations.h"
+#include "tests/support/library_module.h"
 #include "tests/support/module_imports.h"
 #include "tests/support/stack_fill.h"
 #include "tests/support/temp_dir.h"
@@ -366,9 +367,9 @@ DWORD WINAPI RecordedAttributes(LPCSTR path) {
 class SystemQuestions {
 public:
     SystemQuestions()
-        : finalPaths_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "GetFinalPathNameByHandleA",
+        : finalPaths_(vozora_test::LibraryModule(), "KERNEL32.dll", "GetFinalPathNameByHandleA",
                       reinterpret_cast<void*>(&CountedFinalPath)),
-          attributes_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "GetFileAttributesA",
+          attributes_(vozora_test::LibraryModule(), "KERNEL32.dll", "GetFileAttributesA",
                       reinterpret_cast<void*>(&RecordedAttributes)) {
         systemFinalPath = reinterpret_cast<FinalPathFunction>(finalPaths_.original());
         systemAttributes = reinterpret_cast<AttributesFunction>(attributes_.original());
@@ -577,7 +578,7 @@ TEST(CopyTreeExFailures, AFolderThatCouldNotBeMadeIsTriedAgainAtTheNextFileUntil
     EXPECT_EQ(TreeBelow(temp / "out"), copied);
 }
 
-// vozora.dll's final-path call answering as the system does when it cannot
+// the library's final-path call answering as the system does when it cannot
 // name a handle's path (0) or needs more room than it was given.
 struct FinalPathFault {
     bool needsMoreRoom = false;
@@ -601,7 +602,7 @@ TEST(CopyTreeExLinks, AFolderWhoseFinalPathTheSystemCannotGiveIsNeverWalked) {
         const std::string src = tree.temp / "src", out = tree.temp / "out", other = tree.temp / "other-out";
         FinalPathFault fault{needsMoreRoom};
         finalPathFault = &fault;
-        const vozora_test::ImportReplacement route(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll",
+        const vozora_test::ImportReplacement route(vozora_test::LibraryModule(), "KERNEL32.dll",
                                                    "GetFinalPathNameByHandleA",
                                                    reinterpret_cast<void*>(&UnnamedFinalPath));
         ASSERT_NE(route.original(), nullptr);

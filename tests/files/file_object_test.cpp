@@ -7,6 +7,7 @@
 
 #include "platform/windows_support.h"
 #include "tests/support/host_runtime.h"
+#include "tests/support/library_module.h"
 #include "tests/support/module_imports.h"
 #include "tests/support/temp_dir.h"
 #include "vozora.h"
@@ -19,7 +20,7 @@ using vozora_test::TempDir;
 
 constexpr char kUntouched = '#';
 
-// Every block that vozora.dll hands back to its runtime while routed here,
+// Every block that the library hands back to its runtime while routed here,
 // save null. A block the runtime never gave out is recorded, not handed on.
 using FreeFunction = void (*)(void*);
 FreeFunction runtimeFree = nullptr;
@@ -35,7 +36,7 @@ void RecordingFree(void* block) {
 class RoutedFree {
 public:
     RoutedFree()
-        : routed_(::GetModuleHandleA("vozora.dll"), vozora_test::Runtime().module.c_str(), "free",
+        : routed_(vozora_test::LibraryModule(), vozora_test::Runtime().module.c_str(), "free",
                   reinterpret_cast<void*>(&RecordingFree)) {
         runtimeFree = reinterpret_cast<FreeFunction>(routed_.original());
         releasedBlocks.clear();

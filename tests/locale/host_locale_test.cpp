@@ -1,7 +1,7 @@
 // Case and white space follow the locale the host has set, exactly as the
 // runtime's own functions give them; separators and given characters never
 // do. Every case runs under the default locale and three code-page locales,
-// with the expected answers taken from the runtime that vozora.dll runs on.
+// with the expected answers taken from the runtime that the library runs on.
 #include <gtest/gtest.h>
 
 #include <algorithm>

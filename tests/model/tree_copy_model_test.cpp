@@ -27,6 +27,7 @@
 #include "tests/model/tree_copy_model.h"
 #include "tests/support/directory_link.h"
 #include "tests/support/folder_entries.h"
+#include "tests/support/library_module.h"
 #include "tests/support/module_imports.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
@@ -187,8 +188,7 @@ BOOL WINAPI CopyThenVanish(LPCSTR from, LPCSTR to, BOOL failIfExists) {
 class CopiesThatMakeFilesVanish {
 public:
     CopiesThatMakeFilesVanish()
-        : library_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "CopyFileA",
-                   reinterpret_cast<void*>(&CopyThenVanish)),
+        : library_(vozora_test::LibraryModule(), "KERNEL32.dll", "CopyFileA", reinterpret_cast<void*>(&CopyThenVanish)),
           suite_(::GetModuleHandleA("Zavo32.dll"), "KERNEL32.dll", "CopyFileA",
                  reinterpret_cast<void*>(&CopyThenVanish)) {
         systemCopyFile = reinterpret_cast<CopyFileFunction>(
@@ -338,7 +338,8 @@ constexpr unsigned kWorkers = 4;
 
 TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
     const CopiesThatMakeFilesVanish faults;
-    ASSERT_TRUE(faults.routed()) << "vozora.dll and Zavo32.dll must import CopyFileA for the vanishing files";
+    ASSERT_TRUE(faults.routed()) << vozora_test::kLibraryDll
+                                 << " and Zavo32.dll must import CopyFileA for the vanishing files";
     const char* only = std::getenv("VOZORA_MODEL_SEED");
     if (only != nullptr && *only != '\0') {
         Figures figures;

@@ -9,9 +9,10 @@
 # own line about the unhandled exception, which the test runs count as faults.
 # The program's exit status is not checked: with several Wine programs
 # running, a crashed one was seen to end with status 0 (once in 30).
-# Usage: crash_backtrace.sh BUILD_DIR PACKAGE_NAME TOOLCHAIN [RUNTIME_LIBRARY]
+# Usage: crash_backtrace.sh BUILD_DIR PACKAGE_NAME TOOLCHAIN DLL_NAME [RUNTIME_LIBRARY]
+#   DLL_NAME  the DLL without .dll, as the debugger names its module: vozora, vozora-mingw
 set -euo pipefail
-build_dir="$1" name="$2" toolchain="$3" runtime="${4:-}"
+build_dir="$1" name="$2" toolchain="$3" module="$4" runtime="${5:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="${build_dir}/crash-test"
 root="$("${here}/unpack_zips.sh" "${build_dir}" "${work}" "${name}")"
@@ -43,8 +44,8 @@ run_crash() {
     exit 1
   fi
   crash_frame="$(LC_ALL=C grep -a -E '^=>' <<<"${frames}" || true)"
-  if [[ "${crash_frame}" != *" in vozora "* ]]; then
-    echo "the fault is not inside vozora.dll" >&2
+  if [[ "${crash_frame}" != *" in ${module} "* ]]; then
+    echo "the fault is not inside ${module}.dll" >&2
     exit 1
   fi
 }
@@ -55,7 +56,7 @@ if ! LC_ALL=C grep -q -a -E 'CekStringLib::GetTokenCount.*string_trim\.cpp:[0-9]
   exit 1
 fi
 
-debug_files=("${root}"/bin/vozora.pdb "${root}"/bin/vozora.dll.debug)
+debug_files=("${root}"/bin/vozora.pdb "${root}"/bin/vozora-mingw.dll.debug)
 for file in "${debug_files[@]}"; do
   [[ -f "${file}" ]] && mv "${file}" "${work}/"
 done

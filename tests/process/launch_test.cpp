@@ -6,6 +6,7 @@
 
 #include "platform/windows_support.h"
 #include "tests/support/helper_processes.h"
+#include "tests/support/library_module.h"
 #include "tests/support/module_imports.h"
 #include "vozora.h"
 
@@ -92,7 +93,7 @@ TEST(LaunchProcess, ReturnsTheIdOfAProgramThatExitsAtOnce) {
     EXPECT_EQ(CekAppUtils::LaunchProcess((dir / "missing.exe").c_str(), ""), 0u);
 }
 
-// The handles that vozora.dll's CreateProcessA gives it, and those it closes,
+// The handles that the library's CreateProcessA gives it, and those it closes,
 // while both are routed here.
 using CreateProcessFunction = BOOL(WINAPI*)(LPCSTR, LPSTR, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES, BOOL, DWORD,
                                             LPVOID, LPCSTR, LPSTARTUPINFOA, LPPROCESS_INFORMATION);
@@ -122,7 +123,7 @@ BOOL WINAPI RecordingCloseHandle(HANDLE handle) {
 TEST(LaunchHandles, EachOperationClosesTheChildsProcessAndThreadHandles) {
     TempDir dir;
     const std::string program = CopyHelper(dir, "helper.exe");
-    const HMODULE library = ::GetModuleHandleA("vozora.dll");
+    const HMODULE library = vozora_test::LibraryModule();
     for (const Operation& operation : kOperations) {
         SCOPED_TRACE(operation.name);
         childHandles.clear();

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/support/library_module.h"
+
 namespace vozora_test {
 
 namespace {
@@ -14,7 +16,7 @@ using CreateDirectoryFunction = BOOL(WINAPI*)(LPCSTR, LPSECURITY_ATTRIBUTES);
 
 RecordedFolderCreations::RecordedFolderCreations(std::string refused)
     : refused_(std::move(refused)),
-      route_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "CreateDirectoryA",
+      route_(LibraryModule(), "KERNEL32.dll", "CreateDirectoryA",
              reinterpret_cast<void*>(&RecordedFolderCreations::Create)) {
     if (active != nullptr) throw std::logic_error("folder creations are recorded once at a time");
     active = this;

@@ -1,4 +1,4 @@
-// The folder creations that vozora.dll asks the system for, routed through
+// The folder creations that the library asks the system for, routed through
 // the test: each is recorded, and one folder's first can be refused.
 #ifndef VOZORA_TESTS_SUPPORT_FOLDER_CREATIONS_H
 #define VOZORA_TESTS_SUPPORT_FOLDER_CREATIONS_H
@@ -10,7 +10,7 @@
 
 namespace vozora_test {
 
-// Routes vozora.dll's CreateDirectoryA for its lifetime, one at a time.
+// Routes the library's CreateDirectoryA for its lifetime, one at a time.
 class RecordedFolderCreations {
 public:
     // refused: a path whose first creation fails with ERROR_ACCESS_DENIED,
@@ -20,7 +20,7 @@ public:
     RecordedFolderCreations(const RecordedFolderCreations&) = delete;
     RecordedFolderCreations& operator=(const RecordedFolderCreations&) = delete;
 
-    // False when vozora.dll imports no CreateDirectoryA to route.
+    // False when the library imports no CreateDirectoryA to route.
     bool routed() const { return route_.original() != nullptr; }
     // The paths asked for, in order.
     const std::vector<std::string>& paths() const { return paths_; }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/support/library_module.h"
 #include "tests/support/waiting_for.h"
 
 namespace vozora_test {
@@ -48,7 +49,7 @@ std::string HelperPath() { return BinDir() + "\\process_helper.exe"; }
 
 std::string WindowHelperPath() { return BinDir() + "\\window_helper.exe"; }
 
-std::string VozoraPath() { return ModulePath(::GetModuleHandleA("vozora.dll")); }
+std::string VozoraPath() { return ModulePath(LibraryModule()); }
 
 std::string CopyHelper(const vozora_test::TempDir& dir, const std::string& relative) {
     const std::string target = dir / relative;

@@ -16,7 +16,7 @@ std::string BinDir();
 std::string HelperPath();
 // The windowed helper program beside the test program.
 std::string WindowHelperPath();
-// The path that this process loaded vozora.dll from.
+// The path that this process loaded the vozora DLL from.
 std::string VozoraPath();
 
 // Copies the helper to dir\relative (creating folders) with an empty

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/windows_support.h"
+#include "tests/support/library_module.h"
 #include "tests/support/module_imports.h"
 
 namespace vozora_test {
@@ -13,7 +14,7 @@ const char* const kHostLocales[4] = {"C", "English_United States.1252", "Russian
 
 namespace {
 
-// The runtime DLL among vozora.dll's imports: msvcrt.dll itself, or
+// The runtime DLL among the vozora DLL's imports: msvcrt.dll itself, or
 // ucrtbase.dll behind the api-ms-win-crt sets.
 std::string RuntimeImportedBy(HMODULE library) {
     for (const std::string& function : ImportedFunctions(library)) {
@@ -32,12 +33,12 @@ void Resolve(HMODULE runtime, const char* name, Function& function) {
 }
 
 HostRuntime Load() {
-    const HMODULE library = ::GetModuleHandleA("vozora.dll");
-    if (library == nullptr) throw std::runtime_error("vozora.dll is not loaded");
+    const HMODULE library = LibraryModule();
+    if (library == nullptr) throw std::runtime_error(std::string(kLibraryDll) + " is not loaded");
     HostRuntime runtime;
     runtime.module = RuntimeImportedBy(library);
-    if (runtime.module.empty()) throw std::runtime_error("vozora.dll imports no known C runtime");
-    // Loaded with vozora.dll, so no reference of our own is taken.
+    if (runtime.module.empty()) throw std::runtime_error(std::string(kLibraryDll) + " imports no known C runtime");
+    // Loaded with the vozora DLL, so no reference of our own is taken.
     const HMODULE module = ::GetModuleHandleA(runtime.module.c_str());
     if (module == nullptr) throw std::runtime_error(runtime.module + " is not loaded");
     Resolve(module, "setlocale", runtime.setlocale);

@@ -1,4 +1,4 @@
-// The C runtime that vozora.dll itself runs on, reached through that
+// The C runtime that the vozora DLL itself runs on, reached through that
 // runtime's own exports. Tests set the host's locale and random generator
 // and take their reference answers here only, so they hold whichever runtime the library
 // is built on, even where the test program's own runtime is another one.
@@ -24,7 +24,7 @@ struct HostRuntime {
     int (*rand)();
 };
 
-// The runtime that vozora.dll imports, resolved on first use; a test that
+// The runtime that the vozora DLL imports, resolved on first use; a test that
 // cannot resolve it fails there.
 const HostRuntime& Runtime();
 
