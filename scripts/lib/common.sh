@@ -60,6 +60,8 @@ VOZORA_REQUIRED=(
   "/bin/rm:coreutils"
   # The MinGW zip's pkg-config file builds a caller in its test.
   "pkg-config:pkgconf"
+  # The zips' reference pages, made from vozora.h's comments.
+  "doxygen:doxygen"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.
