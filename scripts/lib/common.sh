@@ -62,6 +62,8 @@ VOZORA_REQUIRED=(
   "pkg-config:pkgconf"
   # The zips' reference pages, made from vozora.h's comments.
   "doxygen:doxygen"
+  # The probe's test on a console: a terminal for Wine's console.
+  "script:bsdutils"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.
