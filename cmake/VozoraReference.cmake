@@ -29,9 +29,9 @@ if(VOZORA_FLAVOUR STREQUAL "msvc")
   set(VOZORA_README_IMPORT_LIBRARY vozora.lib)
   set(VOZORA_README_DEBUGGER "Visual Studio's, WinDbg")
   string(CONCAT VOZORA_README_FLAVOUR_FILES
-         "  cmake\\clang-msvc-x86_64.cmake  the toolchain file for a cross-build on Debian,\n"
-         "  lib\\vozora_msvc_runtime.lib  with the start-up code and thin C++ headers\n"
-         "  runtime\\msvc\\include\\        it takes in place of a Microsoft runtime\n")
+         "  cmake\\clang-msvc-x86_64.cmake: the toolchain file for a cross-build on Debian\n"
+         "  lib\\vozora_msvc_runtime.lib, runtime\\msvc\\include\\: the start-up code and thin\n"
+         "      C++ headers that such a build takes in place of a Microsoft runtime\n")
   string(CONCAT VOZORA_README_LINK
          "cl /MD /EHsc /I \"<folder>\\include\" my_program.cpp \"<folder>\\lib\\vozora.lib\"")
 else()
@@ -39,8 +39,8 @@ else()
   set(VOZORA_README_IMPORT_LIBRARY ${VOZORA_MINGW_DLL}.a)
   set(VOZORA_README_DEBUGGER "gdb, Wine's")
   string(CONCAT VOZORA_README_FLAVOUR_FILES
-         "  cmake\\mingw-w64-x86_64.cmake  the toolchain file for a cross-build on Debian\n"
-         "  lib\\pkgconfig\\vozora.pc     the flags for builds without CMake\n")
+         "  cmake\\mingw-w64-x86_64.cmake: the toolchain file for a cross-build on Debian\n"
+         "  lib\\pkgconfig\\vozora.pc: the flags for builds without CMake\n")
   string(CONCAT VOZORA_README_LINK
          "g++ -I\"<folder>/include\" my_program.cpp \"<folder>/lib/${VOZORA_README_IMPORT_LIBRARY}\" -static\n"
          "(-static puts GCC's own runtime into the program).")

@@ -217,27 +217,31 @@ public:
     /// Copies the source's files and first level of subfolders (paths up to 511 characters); 1
     /// whenever the source exists, whatever the copies achieved; 0 for a null or empty path.
     static int CopyTree(const char* source, const char* destination);
-    /// Copies a tree filtered by ";"/"," pattern lists (null include: every file; null exclude:
-    /// none); null roots mean the current directory; nonzero flags recurse, spare existing files and
-    /// stop at the first failure. The result of the last copy or subfolder walk; 0 when the roots
-    /// are equal or, recursing, the destination lies inside the source.
+    /// Copies the files of a tree whose names match a pattern of includeList (";" or "," between
+    /// patterns; null: every file, empty: none) and none of excludeList (null: none), making the
+    /// destination's folders as files need them. Null roots mean the current directory; roots are
+    /// trimmed of white space and trailing backslashes. Nonzero flags recurse, leave existing files
+    /// alone (the copy then fails) and stop at the first failure with 0. Else the result of the last
+    /// copy or subfolder walk, 1 when there was none; 0 when the roots are the same folder or,
+    /// recursing, the destination lies inside the source.
     static int CopyTreeEx(const char* sourceRoot, const char* destinationRoot, const char* includeList,
                           const char* excludeList, int recurse, int failIfExists, int stopOnError);
     /// 1 when name matches pattern, ignoring letter case and surrounding white space ("*" stops at
     /// the first occurrence of the next character, "?" is one character; a null pattern matches
     /// all, a null name nothing).
     static int MatchCriteria(const char* name, const char* pattern);
-    /// Creates the directory and its missing parents; 1 also when the path already exists.
+    /// Creates the directory and its missing parents; 1 also when the path already exists (a file
+    /// too). A failure leaves the parents it made.
     static int CreateDir(const char* path);
-    /// Writes the parent of path (trailing backslashes ignored), terminated, into buffer of capacity
-    /// bytes; its length (capacity - 1 when cut), 0 for none, 0xFFFFFFFF for a null, empty or over-long
-    /// path, a null buffer or a capacity of 0.
+    /// Writes the parent of path (trailing backslashes ignored; "C:" for "C:\data"), terminated, into
+    /// buffer of capacity bytes; its length (capacity - 1 when cut), 0 for none (buffer untouched),
+    /// 0xFFFFFFFF for a null, empty or over-long path, a null buffer or a capacity of 0.
     static unsigned long GetParentDir(const char* path, char* buffer, unsigned long capacity);
 
 protected:
-    /// One folder of CopyTreeEx's walk: copies the chosen files of currentDir below sourceRoot to
-    /// the same place below destinationRoot and, recursing, walks its subfolders; 0 for a null path
-    /// or a folder that cannot be listed.
+    /// One folder of CopyTreeEx's walk: copies the chosen files of currentDir, a folder at or below
+    /// sourceRoot, to the same place below destinationRoot and, recursing, walks its subfolders;
+    /// results as CopyTreeEx's, and 0 for a null path or a folder that cannot be listed.
     static int WalkFolder(const char* sourceRoot, const char* currentDir, const char* destinationRoot,
                           const char* includeList, const char* excludeList, int recurse, int failIfExists,
                           int stopOnError);
