@@ -70,8 +70,8 @@ constexpr int kFirstSpec = 256;
 // "--name" of a word "--name=value".
 std::string OptionName(const char* word) { return std::string(word).substr(0, std::strcspn(word, "=")); }
 
-// Parses words[1..count) with options specs (and --help, --version); with
-// stop_at_operand the first operand ends the options. Returns kSuccess or
+// Parses the words after words[first] with the options specs (and --help,
+// --version); with stop_at_operand the first operand ends the options. Returns kSuccess or
 // the usage error; command names the parse in messages ("copy has no
 // option"), null for the probe's own options.
 int Parse(const char* command, const std::vector<OptionSpec>& specs, bool stop_at_operand, Words& words, int first,
@@ -152,6 +152,16 @@ void PrintUsage(const std::vector<Command>& commands) {
           kExitStatus);
 }
 
+// Prints what --help or --version asked for; false when neither was given.
+template <typename PrintHelp>
+bool AnswerHelpOrVersion(const Parsed& parsed, PrintHelp print_help) {
+    if (parsed.help)
+        print_help();
+    else if (parsed.version)
+        PrintVersion();
+    return parsed.help || parsed.version;
+}
+
 }  // namespace
 
 int UsageError(const std::string& reason) {
@@ -163,14 +173,7 @@ int RunProbe(const std::vector<Command>& commands, int argc, char** argv) {
     Words words(argc, argv);
     Parsed global;
     if (const int status = Parse(nullptr, {}, true, words, 0, global)) return status;
-    if (global.help) {
-        PrintUsage(commands);
-        return kSuccess;
-    }
-    if (global.version) {
-        PrintVersion();
-        return kSuccess;
-    }
+    if (AnswerHelpOrVersion(global, [&commands] { PrintUsage(commands); })) return kSuccess;
     if (global.operands.empty()) return UsageError("no command given");
     const std::string& name = global.operands[0];
     // The command's own words start at its name, which getopt has left at optind.
@@ -180,14 +183,7 @@ int RunProbe(const std::vector<Command>& commands, int argc, char** argv) {
         Parsed parsed;
         if (const int status = Parse(command.name, command.options, command.program_line, words, first, parsed))
             return status;
-        if (parsed.help) {
-            PrintCommandUsage(command);
-            return kSuccess;
-        }
-        if (parsed.version) {
-            PrintVersion();
-            return kSuccess;
-        }
+        if (AnswerHelpOrVersion(parsed, [&command] { PrintCommandUsage(command); })) return kSuccess;
         return command.run(parsed.operands, parsed.options);
     }
     return UsageError(std::string(name[0] == '-' ? "unknown option " : "unknown command ") + Quote(name));
