@@ -134,13 +134,16 @@ status=$?
 err="$(tr -d '\r' <"${scratch}/err")"
 [[ "${status}" == 1 && "${err}" == "vozora-probe: write error: "* ]] ||
   fail "apps >/dev/full: expected status 1 and a write error, got ${status}: ${err}"
-# On a console (Wine's, on a terminal made by script) the text goes out as
-# characters: é reaches the terminal as UTF-8, where bytes in the console's
-# OEM code page would show another letter.
-console="$(VOZORA_PROBE="${probe}" SHELL=/bin/sh script -qec 'wine "${VOZORA_PROBE}" parent "C:\\projét\\a.txt"' \
-  /dev/null </dev/null)"
-[[ "${console}" == *'parent "C:\\projét", length 9'* ]] ||
-  fail "parent on a console: expected the UTF-8 letter é, got: $(od -c <<<"${console}")"
+# On a console (Wine's, on a terminal made by script) a line goes out as
+# characters converted from the ANSI code page, in one WriteConsoleW call:
+# é as U+00E9. Bytes written to a Windows console are read in its code
+# page, the OEM one (850, 437), where 0xE9 is another letter; Wine's msvcrt
+# converts them itself, one byte at a time, so the check reads what the
+# probe hands to WriteConsoleW (Wine's trace of it) rather than the screen.
+console="$(VOZORA_PROBE="${probe}" WINEDEBUG=-all,trace+console SHELL=/bin/sh \
+  script -qec 'wine "${VOZORA_PROBE}" parent "C:\\projét\\a.txt"' /dev/null </dev/null)"
+[[ "${console}" == *'WriteConsoleW ('*',L"parent \"C:\\\\proj\00e9t\", length 9\n",30,'* ]] ||
+  fail "parent on a console: expected one WriteConsoleW of the line with U+00E9, got: ${console}"
 
 # copy_case NAME FILES ARGS...: a copy whose arguments name the tree as SRC
 # and a new folder as DST, and the files, sorted, that land there.
