@@ -40,6 +40,8 @@ configure_file(cmake/vozoraConfigVersion.cmake.in ${PROJECT_BINARY_DIR}/vozoraCo
 install(FILES ${PROJECT_BINARY_DIR}/vozoraConfig.cmake ${PROJECT_BINARY_DIR}/vozoraConfigVersion.cmake
         DESTINATION ${VOZORA_CMAKE_DIR})
 install(FILES README.md CHANGELOG.md THIRD-PARTY-NOTICES DESTINATION .)
+# The reference pages and the README of the programmers who link the library.
+include(cmake/VozoraReference.cmake)
 # The stand-ins are MinGW-built too, so the notices go with them.
 install(FILES CHANGELOG.md THIRD-PARTY-NOTICES DESTINATION . COMPONENT suite)
 # A caller's project that builds against the unpacked zip as it stands.

@@ -79,7 +79,9 @@ set(VOZORA_PROBE_SOURCES
   tools/probe/commands_files.cpp
   tools/probe/commands_locations.cpp
   tools/probe/commands_process.cpp
+  tools/probe/loaded_library.cpp
   tools/probe/main.cpp
+  tools/probe/output.cpp
 )
 set(VOZORA_DEMO_CALLER_SOURCES examples/demo_caller.cpp)
 # The example project of the zips, built by the consumer_package test from

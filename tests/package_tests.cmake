@@ -40,7 +40,8 @@ function(vozora_add_package_tests)
   add_test(NAME abi_version_resources
            COMMAND ${tests}/abi/check_version_resources.sh ${VOZORA_OBJDUMP} ${VOZORA_BUILD_VERSION}
                    ${VOZORA_NUMERIC_VERSION}.${VOZORA_BUILD_NUMBER} ${VOZORA_FLAVOUR_TITLE} ${VOZORA_OTHER_FLAVOUR_TITLE} ${ARG_MODULES})
-  vozora_add_wine_test(probe_cli COMMAND ${tests}/tools/probe_cli_test.sh ${ARG_PROBE} ${VOZORA_BUILD_VERSION})
+  vozora_add_wine_test(probe_cli COMMAND ${tests}/tools/probe_cli_test.sh ${ARG_PROBE} ${VOZORA_BUILD_VERSION}
+                                         ${VOZORA_FLAVOUR_TITLE})
   # It clears and sets the installation settings of the tests' session.
   set_tests_properties(probe_cli PROPERTIES RESOURCE_LOCK installation_settings)
   set(other_flavour)

@@ -63,6 +63,10 @@ VOZORA_REQUIRED=(
   "/bin/rm:coreutils"
   # The MinGW zip's pkg-config file builds a caller in its test.
   "pkg-config:pkgconf"
+  # The zips' reference pages, made from vozora.h's comments.
+  "doxygen:doxygen"
+  # The probe's test on a console: a terminal for Wine's console.
+  "script:bsdutils"
 )
 
 # Installs what is missing when run as root on Debian; otherwise names it.

@@ -2,7 +2,8 @@
 # The zips that cpack makes: the library's holds everything a caller installs,
 # the DLL's debug information included, and no stand-in suite DLL (it would
 # overwrite the suite's own); the stand-ins' holds the four of them. Both
-# unpack into one folder. The library's import library is vozora-mingw.dll.a
+# unpack into one folder. The library's holds the user's README and the
+# reference pages. Its import library is vozora-mingw.dll.a
 # for the MinGW flavour and vozora.lib for the Microsoft-ABI one, whose
 # stand-ins are MinGW-built DLLs that its callers only run, without import
 # libraries. No file of the library's zip bears the other flavour's name, so
@@ -48,7 +49,8 @@ expect "${name}.zip" yes "${cross_files[@]}"
 expect "${name}.zip" yes "bin/${dll}.dll" "${debug_file}" bin/vozora-probe.exe "${import_library}" include/vozora.h \
        "${cmake_dir}/vozoraConfig.cmake" "${cmake_dir}/vozoraConfigVersion.cmake" \
        "${cmake_dir}/vozoraTargets.cmake" README.md CHANGELOG.md THIRD-PARTY-NOTICES \
-       example/CMakeLists.txt example/consumer.cpp
+       example/CMakeLists.txt example/consumer.cpp README.txt doc/reference/index.html \
+       doc/reference/classCekAppFiles.html doc/reference/classCekPoint.html doc/reference/vozora_8h.html
 expect "${name}.zip" no "${stand_ins[@]}" "${other_files[@]}"
 expect "${name}-suite-stand-ins.zip" yes "${stand_ins[@]}" CHANGELOG.md THIRD-PARTY-NOTICES
 expect "${name}-suite-stand-ins.zip" no "bin/${dll}.dll" "${import_library}"

@@ -34,8 +34,7 @@ int Stream(const Args& args, const Options&) {
         const char* direction = CekAppSimUtils::IsInletStream(text)    ? "inlet"
                                 : CekAppSimUtils::IsOutletStream(text) ? "outlet"
                                                                        : "neither";
-        std::printf("%-16s stream %d  %-7s  %s\n", Quote(name).c_str(), is_stream, direction,
-                    is_stream ? SideOf(text) : "-");
+        Print("%-16s stream %d  %-7s  %s\n", Quote(name).c_str(), is_stream, direction, is_stream ? SideOf(text) : "-");
         all &= is_stream;
     }
     return all ? kSuccess : kFailure;
@@ -46,8 +45,8 @@ int Point(const Args& args, const Options&) {
     CekPoint point(args[0].c_str());
     char text[36] = {};
     point.GetValue(text);
-    std::printf("read %s as x=%d y=%d z=%d, written back as %s\n", Quote(args[0]).c_str(), point.X(), point.Y(),
-                point.Z(), Quote(text).c_str());
+    Print("read %s as x=%d y=%d z=%d, written back as %s\n", Quote(args[0]).c_str(), point.X(), point.Y(), point.Z(),
+          Quote(text).c_str());
     return kSuccess;
 }
 
@@ -58,11 +57,11 @@ int Ref(const Args& args, const Options&) {
     const EK_DWG_TYPE drawing = static_cast<EK_DWG_TYPE>(kind);
     char file[512] = {}, object[512] = {}, value[512] = {};
     const int info = CekDrawingRef::GetRefInfo(drawing, file, object);
-    std::printf("reference file %s, object %s (%d)\n", Quote(file).c_str(), Quote(object).c_str(), info);
+    Print("reference file %s, object %s (%d)\n", Quote(file).c_str(), Quote(object).c_str(), info);
     const int found = CekDrawingRef::GetRefObject(drawing, args[1].c_str(), value);
-    std::printf("GetRefObject %s: %d", Quote(args[1]).c_str(), found);
-    if (found == 1) std::printf(", %s", Quote(value).c_str());
-    std::printf("\n");
+    Print("GetRefObject %s: %d", Quote(args[1]).c_str(), found);
+    if (found == 1) Print(", %s", Quote(value).c_str());
+    Print("\n");
     ReportMissingSettings(kSystemCacheDir);
     return found == 1 ? kSuccess : kFailure;
 }
@@ -72,8 +71,8 @@ int Comp(const Args& args, const Options&) {
     char file[512] = {}, object[512] = {};
     const int has_file = CekDrawingRef::GetRefCompFile(args[0].c_str(), file);
     const int has_object = CekDrawingRef::GetRefCompObjectName(args[0].c_str(), object);
-    std::printf("definition file %s (%d)\nobject name     %s (%d)\n", Quote(file).c_str(), has_file,
-                Quote(object).c_str(), has_object);
+    Print("definition file %s (%d)\nobject name     %s (%d)\n", Quote(file).c_str(), has_file, Quote(object).c_str(),
+          has_object);
     ReportMissingSettings(kComponentsDir);
     return has_file && has_object ? kSuccess : kFailure;
 }

@@ -10,8 +10,7 @@ int Match(const Args& args, const Options&) {
     int any = 0;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const int matches = CekFileLib::MatchCriteria(args[0].c_str(), args[i].c_str());
-        std::printf("%-30s %s %s\n", Quote(args[i]).c_str(), matches ? "matches" : "does not match",
-                    Quote(args[0]).c_str());
+        Print("%-30s %s %s\n", Quote(args[i]).c_str(), matches ? "matches" : "does not match", Quote(args[0]).c_str());
         any |= matches;
     }
     return any ? kSuccess : kFailure;
@@ -26,21 +25,21 @@ int Parent(const Args& args, const Options&) {
     const unsigned long length =
         CekFileLib::GetParentDir(args[0].c_str(), buffer, static_cast<unsigned long>(capacity));
     if (length == 0xFFFFFFFFul) {
-        std::printf("refused (0xFFFFFFFF): unusable path or capacity\n");
+        Print("refused (0xFFFFFFFF): unusable path or capacity\n");
         return kFailure;
     }
     if (length == 0) {
-        std::printf("no parent part (0)\n");
+        Print("no parent part (0)\n");
         return kSuccess;
     }
-    std::printf("parent %s, length %lu\n", Quote(buffer).c_str(), length);
+    Print("parent %s, length %lu\n", Quote(buffer).c_str(), length);
     return kSuccess;
 }
 
 int MakeDir(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("mkdir needs one path");
     const int made = CekFileLib::CreateDir(args[0].c_str());
-    std::printf("CreateDir %s: %d\n", Quote(args[0]).c_str(), made);
+    Print("CreateDir %s: %d\n", Quote(args[0]).c_str(), made);
     return made ? kSuccess : kFailure;
 }
 
@@ -55,16 +54,16 @@ int Copy(const Args& args, const Options& options) {
     const char* const exclude_list = exclude == options.end() ? nullptr : exclude->second.c_str();
     const int copied = CekFileLib::CopyTreeEx(args[0].c_str(), args[1].c_str(), include_list, exclude_list, recurse,
                                               fail_if_exists, stop_on_error);
-    std::printf("CopyTreeEx %s -> %s (include %s, exclude %s, recurse %d, keep existing %d, stop on error %d): %d\n",
-                Quote(args[0]).c_str(), Quote(args[1]).c_str(), include_list ? Quote(include_list).c_str() : "all",
-                exclude_list ? Quote(exclude_list).c_str() : "none", recurse, fail_if_exists, stop_on_error, copied);
+    Print("CopyTreeEx %s -> %s (include %s, exclude %s, recurse %d, keep existing %d, stop on error %d): %d\n",
+          Quote(args[0]).c_str(), Quote(args[1]).c_str(), include_list ? Quote(include_list).c_str() : "all",
+          exclude_list ? Quote(exclude_list).c_str() : "none", recurse, fail_if_exists, stop_on_error, copied);
     return copied ? kSuccess : kFailure;
 }
 
 int CopySimple(const Args& args, const Options&) {
     if (args.size() != 2) return UsageError("copy-simple needs a source and a destination");
     const int copied = CekFileLib::CopyTree(args[0].c_str(), args[1].c_str());
-    std::printf("CopyTree %s -> %s: %d\n", Quote(args[0]).c_str(), Quote(args[1]).c_str(), copied);
+    Print("CopyTree %s -> %s: %d\n", Quote(args[0]).c_str(), Quote(args[1]).c_str(), copied);
     return copied ? kSuccess : kFailure;
 }
 
@@ -74,8 +73,8 @@ int File(const Args& args, const Options&) {
     const int exists = file.Exists();
     char last = 0;
     const int has_last = file.GetLastChar(last);
-    std::printf("file    %s\nexists  %d\nlength  %lu\nlast    %s\n", Quote(file.FileName()).c_str(), exists,
-                file.Length(), has_last ? EscapeChar(last).c_str() : "(none)");
+    Print("file    %s\nexists  %d\nlength  %lu\nlast    %s\n", Quote(file.FileName()).c_str(), exists, file.Length(),
+          has_last ? EscapeChar(last).c_str() : "(none)");
     return exists ? kSuccess : kFailure;
 }
 

@@ -19,7 +19,7 @@ const char* const kPublishedApplications[] = {
 };
 
 void PrintRow(const char* getter, int result, const char* text) {
-    std::printf("%-26s %d  %s\n", getter, result, result ? Quote(text).c_str() : "(untouched)");
+    Print("%-26s %d  %s\n", getter, result, result ? Quote(text).c_str() : "(untouched)");
 }
 
 }  // namespace
@@ -46,11 +46,11 @@ void ReportMissingSettings(unsigned settings) {
     if (missing.empty()) return;
     // Flushed first: where both streams go to one place, the line follows the answers.
     std::fflush(stdout);
-    std::fprintf(stderr,
-                 "vozora-probe: installation settings missing: %s (looked for in "
-                 "HKEY_CURRENT_USER\\Software\\Vozora\\Installation, then "
-                 "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vozora\\Installation)\n",
-                 missing.c_str());
+    PrintError(
+        "vozora-probe: installation settings missing: %s (looked for in "
+        "HKEY_CURRENT_USER\\Software\\Vozora\\Installation, then "
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vozora\\Installation)\n",
+        missing.c_str());
 }
 
 int Dirs(const Args& args, const Options&) {
@@ -72,7 +72,7 @@ int Dirs(const Args& args, const Options&) {
         {"GetOperateRefFile", CekAppFiles::GetOperateRefFile},
         {"GetPFDPIDCrossMapFile", CekAppFiles::GetPFDPIDCrossMapFile},
     };
-    std::printf("%-26s %s  %s\n", "getter", "ok", "value");
+    Print("%-26s %s  %s\n", "getter", "ok", "value");
     int all = 1;
     for (const Getter& getter : getters) {
         char buffer[512] = {};
@@ -94,7 +94,7 @@ int Dirs(const Args& args, const Options&) {
         char file[512] = {}, object[512] = {};
         result = CekDrawingRef::GetRefInfo(kind, file, object);
         name = std::string("GetRefInfo(") + label + ")";
-        std::printf("%-26s %d  %s, object %s\n", name.c_str(), result, Quote(file).c_str(), Quote(object).c_str());
+        Print("%-26s %d  %s, object %s\n", name.c_str(), result, Quote(file).c_str(), Quote(object).c_str());
         all &= result;
     }
     ReportMissingSettings(kEverySetting);
@@ -105,7 +105,7 @@ int App(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("app needs one name");
     int number = -1;
     const int found = CekAppFiles::GetAppNumber(args[0].c_str(), number);
-    std::printf("application %s: number %d (%d)\n", Quote(args[0]).c_str(), number, found);
+    Print("application %s: number %d (%d)\n", Quote(args[0]).c_str(), number, found);
     return found ? kSuccess : kFailure;
 }
 
@@ -117,10 +117,10 @@ int Apps(const Args& args, const Options&) {
         int number = -1;
         const int found = CekAppFiles::GetAppNumber(name, number);
         const bool same = found != 0 && number == published;
-        std::printf("%2d  %s%s\n", published, name,
-                    same    ? ""
-                    : found ? "  (the library gives another number)"
-                            : "  (not found by the library)");
+        Print("%2d  %s%s\n", published, name,
+              same    ? ""
+              : found ? "  (the library gives another number)"
+                      : "  (not found by the library)");
         all = all && same;
         ++published;
     }

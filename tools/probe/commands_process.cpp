@@ -9,7 +9,7 @@ int Ps(const Args& args, const Options&) {
     if (args.size() != 1) return UsageError("ps needs the full path of an executable");
     const unsigned long id = CekAppUtils::FindProcessId(args[0].c_str());
     const unsigned long count = CekAppUtils::GetNumberOfInstanceRunning(args[0].c_str());
-    std::printf("executable %s\nfirst id   %lu\ninstances  %lu\n", Quote(args[0]).c_str(), id, count);
+    Print("executable %s\nfirst id   %lu\ninstances  %lu\n", Quote(args[0]).c_str(), id, count);
     return id != 0 ? kSuccess : kFailure;
 }
 
@@ -20,9 +20,9 @@ int Path(const Args& args, const Options&) {
     char buffer[260] = {};
     const int found = CekAppUtils::GetProcessPath(static_cast<unsigned long>(id), buffer, sizeof buffer);
     if (found)
-        std::printf("process %llu: %s\n", id, Quote(buffer).c_str());
+        Print("process %llu: %s\n", id, Quote(buffer).c_str());
     else
-        std::printf("process %llu: no path (0)\n", id);
+        Print("process %llu: no path (0)\n", id);
     return found ? kSuccess : kFailure;
 }
 
@@ -35,12 +35,12 @@ int Launch(const Args& args, const Options& options) {
     for (std::size_t i = 1; i < args.size(); ++i) arguments += (i > 1 ? " " : "") + args[i];
     if (wait) {
         const int started = CekAppUtils::LaunchProcessWait(program.c_str(), arguments.c_str());
-        std::printf("LaunchProcessWait %s %s: %s\n", Quote(program).c_str(), Quote(arguments).c_str(),
-                    started ? "started and ended" : "not started (0)");
+        Print("LaunchProcessWait %s %s: %s\n", Quote(program).c_str(), Quote(arguments).c_str(),
+              started ? "started and ended" : "not started (0)");
         return started ? kSuccess : kFailure;
     }
     const unsigned long id = CekAppUtils::LaunchProcess(program.c_str(), arguments.c_str());
-    std::printf("LaunchProcess %s %s: process id %lu\n", Quote(program).c_str(), Quote(arguments).c_str(), id);
+    Print("LaunchProcess %s %s: process id %lu\n", Quote(program).c_str(), Quote(arguments).c_str(), id);
     return id != 0 ? kSuccess : kFailure;
 }
 

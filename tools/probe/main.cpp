@@ -41,46 +41,43 @@ const std::vector<Command> kCommands = {
     {"comp", "PATH", "component definition file and object name", {}, false, Comp},
 };
 
-}  // namespace
-
-std::string EscapeChar(char c) {
+// The body of c's escape inside quotes of the kind quote.
+std::string Escaped(char c, char quote) {
     switch (c) {
         case '\n':
-            return "'\\n'";
+            return "\\n";
         case '\r':
-            return "'\\r'";
+            return "\\r";
         case '\t':
-            return "'\\t'";
+            return "\\t";
         case '\\':
-            return "'\\\\'";
-        case '\'':
-            return "'\\''";
+            return "\\\\";
         default:
             break;
     }
+    if (c == quote) return std::string("\\") + c;
     const unsigned char byte = static_cast<unsigned char>(c);
+    // The library's texts are in the ANSI code page: letters beyond ASCII
+    // go out as the bytes it gave, only control characters are escaped.
+    if (byte >= 0x20 && byte != 0x7F) return std::string(1, c);
     char text[8];
-    if (byte >= 0x20 && byte != 0x7F)
-        std::snprintf(text, sizeof text, "'%c'", c);
-    else
-        std::snprintf(text, sizeof text, "'\\x%02x'", byte);
+    std::snprintf(text, sizeof text, "\\x%02x", byte);
     return text;
 }
 
+}  // namespace
+
+std::string EscapeChar(char c) { return "'" + Escaped(c, '\'') + "'"; }
+
 std::string Quote(const std::string& text) {
     std::string quoted = "\"";
-    for (char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        // The library's texts are in the ANSI code page: letters beyond ASCII
-        // go out as the bytes it gave, only control characters are escaped.
-        if (byte >= 0x20 && byte != 0x7F) {
-            quoted += c;
-        } else {
-            const std::string escaped = EscapeChar(c);
-            quoted += escaped.substr(1, escaped.size() - 2);
-        }
-    }
+    for (char c : text) quoted += Escaped(c, '"');
     return quoted + "\"";
+}
+
+void PrintVersion() {
+    Print("vozora-probe %s (%s flavour)\n%s\n", VOZORA_BUILD_VERSION, VOZORA_FLAVOUR_TITLE,
+          LoadedLibraryVersion().c_str());
 }
 
 bool ParseUnsigned(const std::string& text, unsigned long long& value) {
@@ -92,21 +89,4 @@ bool ParseUnsigned(const std::string& text, unsigned long long& value) {
 
 }  // namespace probe
 
-int main(int argc, char** argv) {
-    if (argc < 2) return probe::UsageError("no command given");
-    const std::string command = argv[1];
-    if (command == "--help" || command == "-h") {
-        probe::PrintUsage(probe::kCommands);
-        return probe::kSuccess;
-    }
-    if (command == "--version") {
-        std::printf("vozora-probe %s\n", VOZORA_BUILD_VERSION);
-        return probe::kSuccess;
-    }
-    const std::vector<std::string> words(argv + 2, argv + argc);
-    for (const probe::Command& entry : probe::kCommands) {
-        if (command == entry.name) return probe::RunCommand(entry, words);
-    }
-    return probe::UsageError(std::string(command[0] == '-' ? "unknown option " : "unknown command ") +
-                             probe::Quote(command));
-}
+int main(int argc, char** argv) { return probe::FinishOutput(probe::RunProbe(probe::kCommands, argc, argv)); }

@@ -38,15 +38,29 @@ struct Command {
 
 // Prints a one-line reason and where to find the usage; returns kUsage.
 int UsageError(const std::string& reason);
-// Prints the usage of every command to standard output.
-void PrintUsage(const std::vector<Command>& commands);
-// Parses a command's words (those after its name) and runs it, or prints its
-// usage for --help; a usage error gives kUsage.
-int RunCommand(const Command& command, const std::vector<std::string>& words);
+// Parses the command line (argc and argv as main has them) and runs its
+// command, or prints the usage or the version; a usage error gives kUsage.
+int RunProbe(const std::vector<Command>& commands, int argc, char** argv);
+// Prints the probe's version and flavour and those of the vozora DLL it runs on.
+void PrintVersion();
+// The file name, version and flavour that the version resource of the loaded
+// vozora DLL gives, and where it was loaded from.
+std::string LoadedLibraryVersion();
 
-// A printable form of any byte: 'c', '\n', '\x1a'; bytes beyond ASCII as they are.
+// Formatted output to standard output and standard error: on a console as
+// characters converted from the ANSI code page, elsewhere as bytes.
+void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void PrintError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Flushes standard output. A write that failed there gives a message on
+// standard error and kFailure; otherwise status.
+int FinishOutput(int status);
+
+// A character in single quotes, C style: 'c', '\n', '\x1a', '\\', '\''; bytes
+// beyond ASCII as they are.
 std::string EscapeChar(char c);
-// Quoted text with control characters escaped; every other byte as it is.
+// Text in double quotes, C style: a backslash as \\, a quote as \", control
+// characters as \t, \n, \r or \xHH; every other byte as it is. So a
+// backslash never stands for itself and the text can always be told back.
 std::string Quote(const std::string& text);
 // Parses a whole decimal (or 0x hexadecimal) unsigned number.
 bool ParseUnsigned(const std::string& text, unsigned long long& value);
