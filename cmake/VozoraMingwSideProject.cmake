@@ -22,6 +22,7 @@ ExternalProject_Add(mingw_side
              -DVOZORA_WERROR=${VOZORA_WERROR}
              -DBUILD_TESTING=${BUILD_TESTING}
              -DVOZORA_BUILD_BENCH=${VOZORA_BUILD_BENCH}
+             -DVOZORA_TREE=mingw-side
              -DVOZORA_MSVC_DLL=${PROJECT_BINARY_DIR}/bin/vozora.dll
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${VOZORA_STAND_INS}
   BUILD_ALWAYS ON

@@ -16,9 +16,7 @@ gnu="$(exports "${gnu_dll}" | while read -r name; do
   printf '%s\t%s\n' "${name}" "$(printf '%s\n' "${name}" | "${cxxfilt}")"
 done)"
 msvc="$(exports "${msvc_dll}" | while read -r name; do
-  printf '%s\t%s\n' "${name}" "$("${undname}" "${name}" | sed -n 2p |
-    sed -E 's/^(public|protected|private): //; s/^(static|virtual) //; s/^.*__cdecl //;
-            s/\(void\)$/()/; s/\b(class|struct|enum|union) //g; s/ __ptr64//g; s/ ([*&])/\1/g')"
+  printf '%s\t%s\n' "${name}" "$("${undname}" "${name}" | sed -n 2p | sed -E -f "$(dirname "$0")/gnu_spelling.sed")"
 done)"
 
 awk -F '\t' -v dll="$(basename "${msvc_dll}")" '

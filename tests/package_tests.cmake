@@ -3,7 +3,7 @@ include_guard(GLOBAL)
 include(${PROJECT_SOURCE_DIR}/tests/wine/wine_tests.cmake)
 
 # Adds, for the flavour of this tree: the export table of its vozora DLL
-# against its checked-in lists (tests/abi/exports, tests/abi/exports-msvc); the C
+# against its checked-in lists (tests/abi/exports, one spelling for both); the C
 # runtime it imports; the version resources of MODULES (paths or generator
 # expressions of the modules it ships); the command line of the probe
 # PROBE; and, from the two zips unpacked as a user would: their contents,
@@ -20,20 +20,18 @@ function(vozora_add_package_tests)
   set(tests ${PROJECT_SOURCE_DIR}/tests)
   if(VOZORA_FLAVOUR STREQUAL "msvc")
     set(demangler ${VOZORA_UNDNAME})
-    set(export_lists ${tests}/abi/exports-msvc)
     set(runtime_dlls "UCRTBASE.DLL;VCRUNTIME140.DLL")
     # This toolchain brings no runtime; the caller takes the build's own.
     set(caller_runtime $<TARGET_FILE:vozora_msvc_runtime>)
   else()
     set(demangler ${VOZORA_CXXFILT})
-    set(export_lists ${tests}/abi/exports)
     set(runtime_dlls MSVCRT.DLL)
     set(caller_runtime)
   endif()
   list(GET runtime_dlls 0 runtime_dll)
 
   add_test(NAME abi_exports
-           COMMAND ${tests}/abi/check_exports.sh ${VOZORA_OBJDUMP} ${demangler} $<TARGET_FILE:vozora> ${export_lists})
+           COMMAND ${tests}/abi/check_exports.sh ${VOZORA_OBJDUMP} ${demangler} $<TARGET_FILE:vozora> ${tests}/abi/exports)
   add_test(NAME abi_imports
            COMMAND ${CMAKE_COMMAND} -DDLL=$<TARGET_FILE:vozora> -DOBJDUMP=${VOZORA_OBJDUMP} "-DRUNTIME_DLLS=${runtime_dlls}"
                    -P ${tests}/abi/check_imports.cmake)
