@@ -1,62 +1,11 @@
 # Every source file of the project stands in exactly one list, named after
 # what is built from it; paths are relative to the project root. The
-# library's and the suite stand-ins' files are portable (free of <windows.h>,
-# built natively too, with sanitizers and fuzzers) or Windows-only, so any
-# build flavour can take them with vozora_module_sources(). The tests' lists
-# are in tests/test_folders.cmake. Configuring checks them all (below).
-
-set(VOZORA_MODULES vozora Zavo32 vezuvo Varedev divo32)
-
-set(VOZORA_vozora_PORTABLE_SOURCES
-  src/common/copies.cpp
-  src/common/lead_bytes.cpp
-  src/common/library_assignments.cpp
-  src/common/number_conversion.cpp
-  src/common/path_join.cpp
-  src/common/string_trim.cpp
-  src/common/text.cpp
-  src/engineering/file_name_part.cpp
-  src/engineering/point.cpp
-  src/engineering/point_text.cpp
-  src/engineering/slot_list_update.cpp
-  src/engineering/stream_classification.cpp
-  src/engineering/stream_tables.cpp
-  src/files/criteria_list.cpp
-  src/files/match_criteria.cpp
-  src/files/parent_dir.cpp
-  src/files/parent_path.cpp
-  src/files/wildcard_match.cpp
-  src/files/location_text.cpp
-  src/locations/application_number.cpp
-  src/locations/application_table.cpp
-  src/process/command_line.cpp
-)
-# Windows-only also where the file itself is portable but calls a part of a
-# stand-in that is Windows-only.
-set(VOZORA_vozora_WINDOWS_SOURCES
-  src/common/ansi_lead_bytes.cpp
-  src/common/dll_main.cpp
-  src/engineering/drawing_reference.cpp
-  src/files/copy_tree.cpp
-  src/files/copy_tree_ex.cpp
-  src/files/create_dir.cpp
-  src/files/file_object.cpp
-  src/files/folder_location.cpp
-  src/files/walk_locations.cpp
-  src/locations/install_directories.cpp
-  src/locations/reference_files.cpp
-  src/process/launch.cpp
-  src/process/process_discovery.cpp
-)
-
-set(VOZORA_Zavo32_PORTABLE_SOURCES suite/zavo32/strings.cpp)
-set(VOZORA_Zavo32_WINDOWS_SOURCES suite/zavo32/directories.cpp)
-set(VOZORA_vezuvo_PORTABLE_SOURCES)
-set(VOZORA_vezuvo_WINDOWS_SOURCES suite/vezuvo/install_settings.cpp)
-set(VOZORA_Varedev_PORTABLE_SOURCES suite/varedev/name_list.cpp suite/varedev/text_lists.cpp)
-set(VOZORA_Varedev_WINDOWS_SOURCES)
-set(VOZORA_divo32_PORTABLE_SOURCES)
-set(VOZORA_divo32_WINDOWS_SOURCES suite/divo32/object_store.cpp suite/divo32/reference_lookup.cpp)
+# library's and the suite stand-ins' files are declared unit by unit beside
+# their code (cmake/VozoraUnits.cmake), which sets their lists, so any build
+# flavour can take a module's with vozora_module_sources(); so are the tests
+# that cover them. The other programs' lists are here, the tests' helpers'
+# in tests/test_folders.cmake. Configuring checks them all (below).
+include(${CMAKE_CURRENT_LIST_DIR}/VozoraUnits.cmake)
 
 # What the Microsoft static runtime would supply to the modules of the
 # Microsoft-ABI flavour (runtime/msvc).
@@ -112,17 +61,7 @@ set(VOZORA_FUZZ_SOURCES
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/../tests/test_folders.cmake)
-
-# The portable units that no test of their own name covers, each beside the
-# test that reaches it through the units calling it. A test named after a
-# portable unit (tests/<subsystem>/<unit>_test.cpp or <unit>_<aspect>_test.cpp
-# for src/<subsystem>/<unit>.cpp, tests/suite/<stand-in>_<unit>_test.cpp for a
-# stand-in's) needs no entry; every other portable unit needs one.
-set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
-  src/common/library_assignments.cpp    tests/common/library_frame_test.cpp
-  src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
-  suite/zavo32/strings.cpp              tests/suite/zavo32_test.cpp
-)
+vozora_read_units()
 
 # Every list of this file with a file of its own, for the check.
 set(VOZORA_SOURCE_LISTS VOZORA_MSVC_RUNTIME_SOURCES VOZORA_PROBE_SOURCES VOZORA_DEMO_CALLER_SOURCES
@@ -131,67 +70,6 @@ set(VOZORA_SOURCE_LISTS VOZORA_MSVC_RUNTIME_SOURCES VOZORA_PROBE_SOURCES VOZORA_
 foreach(module IN LISTS VOZORA_MODULES)
   list(APPEND VOZORA_SOURCE_LISTS VOZORA_${module}_PORTABLE_SOURCES VOZORA_${module}_WINDOWS_SOURCES)
 endforeach()
-
-# The portable sources of every module, for the native build.
-set(VOZORA_PORTABLE_SOURCES)
-foreach(module IN LISTS VOZORA_MODULES)
-  list(APPEND VOZORA_PORTABLE_SOURCES ${VOZORA_${module}_PORTABLE_SOURCES})
-endforeach()
-
-# Sets out to the tests of VOZORA_TEST_FOLDERS named after portable unit,
-# expected to the name its test would have ("" where the naming rule above
-# has none) and folder to that test's folder.
-function(vozora_unit_tests unit out expected folder)
-  if(unit MATCHES "^src/([^/]+)/([^/]+)\\.cpp$")
-    set(test_folder ${CMAKE_MATCH_1})
-    set(test_name "tests/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
-  elseif(unit MATCHES "^suite/([^/]+)/([^/]+)\\.cpp$")
-    set(test_folder suite)
-    set(test_name "tests/suite/${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
-  else()
-    set(${out} "" PARENT_SCOPE)
-    set(${expected} "" PARENT_SCOPE)
-    return()
-  endif()
-  set(tests)
-  foreach(listed_folder IN LISTS VOZORA_TEST_FOLDERS)
-    foreach(file IN LISTS VOZORA_${listed_folder}_TEST_SOURCES)
-      if(file STREQUAL "${test_name}_test.cpp" OR file MATCHES "^${test_name}_.+_test\\.cpp$")
-        list(APPEND tests ${file})
-      endif()
-    endforeach()
-  endforeach()
-  set(${out} "${tests}" PARENT_SCOPE)
-  set(${expected} "${test_name}_test.cpp" PARENT_SCOPE)
-  set(${folder} ${test_folder} PARENT_SCOPE)
-endfunction()
-
-# The tests of the portable core that the native build runs too, under the
-# sanitizers: every test named after a portable unit. The Windows build runs
-# them in their folders' programs.
-function(vozora_derive_portable_tests)
-  set(all)
-  foreach(unit IN LISTS VOZORA_PORTABLE_SOURCES)
-    vozora_unit_tests(${unit} tests expected folder)
-    list(APPEND all ${tests})
-  endforeach()
-  # A header of constants or inline code without a .cpp is a unit of its own;
-  # it is portable unless it reaches <windows.h>.
-  file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src/*/*.h)
-  foreach(header IN LISTS headers)
-    string(REGEX REPLACE "\\.h$" ".cpp" unit ${header})
-    file(STRINGS ${PROJECT_SOURCE_DIR}/${header} windows_includes REGEX "#include \"platform/")
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${unit} OR windows_includes)
-      continue()
-    endif()
-    vozora_unit_tests(${unit} tests expected folder)
-    list(APPEND all ${tests})
-  endforeach()
-  list(REMOVE_DUPLICATES all)
-  set(VOZORA_PORTABLE_TESTS ${all} PARENT_SCOPE)
-endfunction()
-
-vozora_derive_portable_tests()
 
 # Sets out_var to the absolute paths of the files in the lists named after it.
 function(vozora_sources out_var)
@@ -212,25 +90,42 @@ endfunction()
 
 # The file and variable of source list var, for messages.
 function(vozora_list_name var out)
-  if(var IN_LIST VOZORA_TEST_SOURCE_LISTS)
+  if(var MATCHES "^VOZORA_(.+)_TEST_SOURCES$" AND CMAKE_MATCH_1 IN_LIST VOZORA_TEST_FOLDERS)
+    set(${out} "the tests of tests/${CMAKE_MATCH_1} (the TESTS of their units, or vozora_tests() in the folder's \
+CMakeLists.txt)" PARENT_SCOPE)
+  elseif(var IN_LIST VOZORA_TEST_SOURCE_LISTS)
     set(${out} "${var} in tests/test_folders.cmake" PARENT_SCOPE)
   else()
     set(${out} "${var} in cmake/VozoraSources.cmake" PARENT_SCOPE)
   endif()
 endfunction()
 
-# Sets out to where an unlisted file belongs: the lists that hold the files
-# of its folder or, failing that, of the nearest folder above it; a new
-# folder of tests gets a list of its own.
+# Sets out to where an unlisted file belongs: for a file of src/ or suite/,
+# the declaration of its unit; for a test, the TESTS of the unit it covers
+# or its folder's vozora_tests(); otherwise the lists that hold the files of
+# its folder or, failing that, of the nearest folder above it.
 function(vozora_suggest_list file out)
   get_filename_component(folder ${file} DIRECTORY)
-  if(folder MATCHES "^tests/([^/]+)$")
+  get_filename_component(name ${file} NAME_WE)
+  get_filename_component(file_name ${file} NAME)
+  if(file MATCHES "^src/([^/]+)/[^/]+$")
+    set(${out} "the declaration of its unit in ${folder}/CMakeLists.txt: vozora_unit(NAME ${name} PORTABLE SOURCES \
+${file_name} TESTS tests/${CMAKE_MATCH_1}/${name}_test.cpp), or WINDOWS, without a native test" PARENT_SCOPE)
+    return()
+  elseif(file MATCHES "^suite/([^/]+)/[^/]+$")
+    set(${out} "the declaration of its unit in ${folder}/CMakeLists.txt: vozora_unit(NAME ${name} PORTABLE MODULE \
+<stand-in> SOURCES ${file_name} TESTS tests/suite/${CMAKE_MATCH_1}_${name}_test.cpp), or WINDOWS" PARENT_SCOPE)
+    return()
+  elseif(folder MATCHES "^tests/([^/]+)$")
     set(test_folder ${CMAKE_MATCH_1})
-    if(NOT DEFINED VOZORA_${test_folder}_TEST_SOURCES)
-      set(${out} "a new list VOZORA_${test_folder}_TEST_SOURCES in tests/test_folders.cmake, and the folder to \
-VOZORA_TEST_FOLDERS there" PARENT_SCOPE)
+    if(NOT test_folder IN_LIST VOZORA_TEST_FOLDERS AND NOT test_folder STREQUAL VOZORA_FOREGROUND_TEST_FOLDER)
+      set(${out} "the TESTS of the unit it covers, with its folder in VOZORA_TEST_FOLDERS of tests/test_folders.cmake"
+          PARENT_SCOPE)
       return()
     endif()
+    set(${out} "the TESTS of the unit it covers (${file}), or vozora_tests(SOURCES ${file_name}) in \
+${folder}/CMakeLists.txt" PARENT_SCOPE)
+    return()
   endif()
   while(folder)
     set(names)
@@ -255,9 +150,8 @@ endfunction()
 
 # Configuring fails when a source file is in no list (it would silently drop
 # out of a build) or in more than one (it would be built twice), when a
-# listed file does not exist, or when a portable unit has neither a test of
-# its own name nor an entry of VOZORA_UNITS_TESTED_THROUGH_OTHERS (or an entry
-# is out of date).
+# listed file does not exist, or when a unit's test is in no folder of tests.
+# vozora_unit() itself stops at a portable unit without a native test.
 function(vozora_check_source_lists)
   set(seen)
   set(problems)
@@ -286,45 +180,8 @@ function(vozora_check_source_lists)
     endif()
   endforeach()
 
-  set(all_tests)
-  foreach(folder IN LISTS VOZORA_TEST_FOLDERS)
-    list(APPEND all_tests ${VOZORA_${folder}_TEST_SOURCES})
-  endforeach()
-  set(where_through "VOZORA_UNITS_TESTED_THROUGH_OTHERS in cmake/VozoraSources.cmake")
-  set(entries ${VOZORA_UNITS_TESTED_THROUGH_OTHERS})
-  list(LENGTH entries count)
-  math(EXPR odd "${count} % 2")
-  if(odd)
-    list(APPEND problems "${where_through} holds pairs of a unit and the test that reaches it: one is incomplete")
-    list(POP_BACK entries)
-  endif()
-  set(units_through)
-  while(entries)
-    list(POP_FRONT entries unit test)
-    list(APPEND units_through ${unit})
-    vozora_unit_tests(${unit} tests expected folder)
-    if(NOT unit IN_LIST VOZORA_PORTABLE_SOURCES)
-      list(APPEND problems "${unit} is in ${where_through} but is no portable unit of a module: remove its entry")
-    elseif(tests)
-      list(JOIN tests ", " named)
-      list(APPEND problems "${unit} has a test of its own name (${named}): remove its entry from ${where_through}")
-    endif()
-    if(NOT test IN_LIST all_tests)
-      list(APPEND problems "${test}, the test that reaches ${unit} in ${where_through}, is in no list of a folder \
-of VOZORA_TEST_FOLDERS (tests/test_folders.cmake)")
-    endif()
-  endwhile()
-  foreach(unit IN LISTS VOZORA_PORTABLE_SOURCES)
-    vozora_unit_tests(${unit} tests expected folder)
-    if(NOT tests AND NOT unit IN_LIST units_through)
-      if(expected)
-        set(own "add its test ${expected} to VOZORA_${folder}_TEST_SOURCES in tests/test_folders.cmake, or, ")
-      else()
-        set(own "its path has no test name (see CONTRIBUTING.md); ")
-      endif()
-      list(APPEND problems "${unit} is a portable unit without a test: ${own}where tests of other units reach \
-it, add the unit and the test that does to ${where_through}")
-    endif()
+  foreach(test IN LISTS VOZORA_TESTS_OUTSIDE_FOLDERS)
+    list(APPEND problems "${test}, a test of a unit, is in no folder of VOZORA_TEST_FOLDERS (tests/test_folders.cmake)")
   endforeach()
 
   if(problems)

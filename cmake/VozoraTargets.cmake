@@ -51,8 +51,8 @@ function(vozora_add_version_resource target description)
 endfunction()
 
 # A DLL named exactly NAME.dll (FILE_NAME.dll where given) with its import
-# library of the same name and .dll.a, built from its lists in
-# cmake/VozoraSources.cmake.
+# library of the same name and .dll.a, built from the units declared for it
+# (cmake/VozoraUnits.cmake).
 function(vozora_add_dll name)
   cmake_parse_arguments(ARG "" "DEFINE;DESCRIPTION;FILE_NAME" "" ${ARGN})
   vozora_module_sources(${name} sources)

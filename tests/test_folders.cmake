@@ -1,95 +1,19 @@
-# The tests' folders and every source file of the test programs, relative to
-# the project root (the check in cmake/VozoraSources.cmake holds each .cpp
-# under tests/ to one list).
+# The tests' folders, and the source files of the programs that the tests
+# share, relative to the project root (the check in cmake/VozoraSources.cmake
+# holds each .cpp under tests/ to one list).
 
 # The GoogleTest programs, test_<folder> for each folder of tests, each from
-# its list VOZORA_<folder>_TEST_SOURCES; those among them that change the
-# installation settings in the prefix's registry; and those that list the
-# session's processes. The README's list of test folders is checked against
-# VOZORA_TEST_FOLDERS.
+# the tests under tests/<folder>/ that the units covered name, and those that
+# the folder's CMakeLists.txt names (cmake/VozoraUnits.cmake); those among
+# them that change the installation settings in the prefix's registry; and
+# those that list the session's processes. The README's list of test folders
+# is checked against VOZORA_TEST_FOLDERS.
 set(VOZORA_TEST_FOLDERS common suite locations files process engineering reliability locale model code_pages)
 set(VOZORA_SETTINGS_TEST_FOLDERS suite locations engineering reliability locale code_pages)
 set(VOZORA_DISCOVERY_TEST_FOLDERS process reliability locale)
 # The folder of the foreground tests, outside the list: they need a session
 # on the display, and only the MinGW tree runs them.
 set(VOZORA_FOREGROUND_TEST_FOLDER process_foreground)
-
-set(VOZORA_common_TEST_SOURCES
-  tests/common/copies_test.cpp
-  tests/common/lead_bytes_test.cpp
-  tests/common/library_frame_test.cpp
-  tests/common/number_conversion_test.cpp
-  tests/common/path_join_test.cpp
-  tests/common/path_limits_test.cpp
-  tests/common/string_trim_test.cpp
-  tests/common/string_trim_tokens_test.cpp
-  tests/common/text_test.cpp
-)
-set(VOZORA_suite_TEST_SOURCES
-  tests/suite/divo32_object_store_file_test.cpp
-  tests/suite/divo32_object_store_test.cpp
-  tests/suite/divo32_reference_lookup_test.cpp
-  tests/suite/varedev_failed_allocations_test.cpp
-  tests/suite/varedev_name_list_test.cpp
-  tests/suite/varedev_text_lists_test.cpp
-  tests/suite/vezuvo_test.cpp
-  tests/suite/zavo32_test.cpp
-)
-set(VOZORA_locations_TEST_SOURCES
-  tests/locations/application_number_test.cpp
-  tests/locations/application_table_test.cpp
-  tests/locations/install_directories_test.cpp
-  tests/locations/reference_files_test.cpp
-)
-set(VOZORA_files_TEST_SOURCES
-  tests/files/copy_tree_ex_test.cpp
-  tests/files/copy_tree_test.cpp
-  tests/files/create_dir_test.cpp
-  tests/files/file_object_test.cpp
-  tests/files/criteria_list_test.cpp
-  tests/files/location_text_test.cpp
-  tests/files/match_criteria_test.cpp
-  tests/files/match_reading_test.cpp
-  tests/files/parent_dir_test.cpp
-  tests/files/parent_path_test.cpp
-  tests/files/wildcard_match_test.cpp
-)
-set(VOZORA_process_TEST_SOURCES
-  tests/process/command_line_test.cpp
-  tests/process/launch_store_bracket_test.cpp
-  tests/process/launch_test.cpp
-  tests/process/process_discovery_library_test.cpp
-  tests/process/process_discovery_test.cpp
-)
-set(VOZORA_engineering_TEST_SOURCES
-  tests/engineering/drawing_reference_test.cpp
-  tests/engineering/file_name_part_test.cpp
-  tests/engineering/point_test.cpp
-  tests/engineering/point_text_test.cpp
-  tests/engineering/slot_list_update_test.cpp
-  tests/engineering/stream_classification_test.cpp
-)
-set(VOZORA_reliability_TEST_SOURCES
-  tests/reliability/buffer_guards_test.cpp
-  tests/reliability/leak_test.cpp
-  tests/reliability/resource_counts.cpp
-  tests/reliability/stress_test.cpp
-  tests/reliability/tree_copy_faults_test.cpp
-  tests/reliability/workload.cpp
-)
-set(VOZORA_locale_TEST_SOURCES
-  tests/locale/host_locale_test.cpp
-  tests/locale/number_locale_test.cpp
-)
-set(VOZORA_code_pages_TEST_SOURCES tests/code_pages/code_page_names_test.cpp)
-set(VOZORA_model_TEST_SOURCES
-  tests/model/tree_copy_case.cpp
-  tests/model/tree_copy_model.cpp
-  tests/model/tree_copy_model_test.cpp
-)
-set(VOZORA_process_foreground_TEST_SOURCES
-  tests/process_foreground/launch_foreground_test.cpp
-)
 
 # What the test programs share (tests/support), and the helper programs the
 # process and foreground tests start.

@@ -9,24 +9,6 @@
 
 namespace {
 
-template <typename Class>
-void ExpectAssignmentsReturnTheLeftObject() {
-    Class left, right;
-    EXPECT_EQ(&(left = right), &left);
-    EXPECT_EQ(&(left = static_cast<Class&&>(right)), &left);
-}
-
-TEST(LibraryFrame, AssignmentsOfFunctionLibrariesReturnTheLeftObject) {
-    ExpectAssignmentsReturnTheLeftObject<CekStringLib>();
-    ExpectAssignmentsReturnTheLeftObject<CekBlobLib>();
-    ExpectAssignmentsReturnTheLeftObject<CekAppFiles>();
-    ExpectAssignmentsReturnTheLeftObject<CekAppSimUtils>();
-    ExpectAssignmentsReturnTheLeftObject<CekAppUtils>();
-    ExpectAssignmentsReturnTheLeftObject<CekFileLib>();
-    ExpectAssignmentsReturnTheLeftObject<CekDrawingRef>();
-    ExpectAssignmentsReturnTheLeftObject<CekListsLib>();
-}
-
 TEST(LibraryFrame, EnumerationHoldsEveryIntValue) {
     static_assert(sizeof(EK_DWG_TYPE) == sizeof(int), "drawing kind is passed as a 32-bit int");
     static_assert(EK_DWG_PFD == 1 && EK_DWG_PID == 2, "fixed values");
