@@ -21,9 +21,12 @@ set(VOZORA_vozora_PORTABLE_SOURCES
   src/engineering/stream_classification.cpp
   src/engineering/stream_tables.cpp
   src/files/criteria_list.cpp
+  src/files/folder_location.cpp
   src/files/match_criteria.cpp
   src/files/parent_dir.cpp
   src/files/location_text.cpp
+  src/files/tree_walk.cpp
+  src/files/walk_locations.cpp
   src/locations/application_number.cpp
   src/locations/application_table.cpp
   src/process/command_line.cpp
@@ -37,8 +40,7 @@ set(VOZORA_vozora_WINDOWS_SOURCES
   src/files/copy_tree_ex.cpp
   src/files/create_dir.cpp
   src/files/file_object.cpp
-  src/files/folder_location.cpp
-  src/files/walk_locations.cpp
+  src/files/windows_file_system.cpp
   src/locations/install_directories.cpp
   src/locations/reference_files.cpp
   src/process/launch.cpp
@@ -116,6 +118,7 @@ set(VOZORA_UNITS_TESTED_THROUGH_OTHERS
   src/common/library_assignments.cpp    tests/common/library_frame_test.cpp
   src/engineering/file_name_part.cpp    tests/engineering/drawing_reference_test.cpp
   src/engineering/stream_tables.cpp     tests/engineering/stream_classification_test.cpp
+  src/files/walk_locations.cpp          tests/files/tree_walk_test.cpp
   suite/zavo32/strings.cpp              tests/suite/zavo32_test.cpp
 )
 

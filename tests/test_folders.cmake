@@ -46,10 +46,12 @@ set(VOZORA_files_TEST_SOURCES
   tests/files/create_dir_test.cpp
   tests/files/file_object_test.cpp
   tests/files/criteria_list_test.cpp
+  tests/files/folder_location_test.cpp
   tests/files/location_text_test.cpp
   tests/files/match_criteria_test.cpp
   tests/files/match_reading_test.cpp
   tests/files/parent_dir_test.cpp
+  tests/files/tree_walk_test.cpp
 )
 set(VOZORA_process_TEST_SOURCES
   tests/process/command_line_test.cpp
@@ -91,6 +93,7 @@ set(VOZORA_process_foreground_TEST_SOURCES
 set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/desktop_windows.cpp
   tests/support/directory_link.cpp
+  tests/support/fake_file_system.cpp
   tests/support/folder_creations.cpp
   tests/support/guarded_buffers.cpp
   tests/support/helper_processes.cpp

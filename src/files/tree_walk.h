@@ -1,0 +1,54 @@
+// The filtered tree copy and its walk, through the file system they are
+// given. Free of <windows.h>.
+//
+// The rule: a tree copy never reads a folder that lies within its
+// destination or that the call has written into, however it is reached (a
+// link, a name the system shortens, a short name, another spelling of a
+// share), never writes into its source, and copies everything else.
+//
+// - Where a folder lies is where the file system puts it, not what its text
+//   says (walk_locations.h, folder_location.h): both roots are completed and,
+//   where their text could mislead, located by the system, by final path or
+//   by volume and path there. A recursive copy into a folder inside its own
+//   source is refused before anything is touched, and so are roots that
+//   cannot be located.
+// - The walk passes over a subfolder that lies within the destination, or
+//   one that it is already in (a link back), as it passes over a folder it
+//   does not copy: the result is left as it was. Where the source itself
+//   lies inside the destination, its own folders are walked.
+// - Before a subfolder is walked, the folder that its files go to is
+//   located: one that lies within the source (a link in the destination, or
+//   a source inside the destination whose subfolder mirrors onto the source
+//   itself) fails that subfolder's entry, as one that cannot be listed does,
+//   and so does a subfolder whose location the system cannot give.
+// - A listed name that does not name its entry (a trailing dot or blank,
+//   which the system drops, or a character the ANSI code page lacks, which
+//   it lists as a look-alike or "?") fails that entry where it would be
+//   walked or copied: by that name the walk would read or write another
+//   entry. It counts as a copy that failed, at its place in the walk.
+// - Cost: opening a folder to ask where it is costs about as much as listing
+//   it, so the system is asked only where the text could mislead: below the
+//   folder both roots share, roots of plain names (ASCII without "~", no link
+//   as far as they exist) are compared by text; in the walk a listed
+//   subfolder lies below its parent under its listed name unless the listing
+//   marks it as a reparse point or it bears the destination's own name; a
+//   destination folder that stood before the walk is asked its attributes.
+#ifndef VOZORA_FILES_TREE_WALK_H
+#define VOZORA_FILES_TREE_WALK_H
+
+#include "src/files/file_system.h"
+
+namespace vozora {
+
+// CekFileLib::CopyTreeEx through system.
+int CopyTreeWith(FileSystem& system, const char* sourceRoot, const char* destinationRoot, const char* includeList,
+                 const char* excludeList, int recurse, int failIfExists, int stopOnError);
+
+// CekFileLib::WalkFolder through system: roots that cannot be located leave
+// the walk unguarded, never refused.
+int WalkFolderWith(FileSystem& system, const char* sourceRoot, const char* currentDir, const char* destinationRoot,
+                   const char* includeList, const char* excludeList, int recurse, int failIfExists, int stopOnError);
+
+}  // namespace vozora
+
+#endif  // VOZORA_FILES_TREE_WALK_H
