@@ -41,6 +41,7 @@ set(VOZORA_locations_TEST_SOURCES
   tests/locations/reference_files_test.cpp
 )
 set(VOZORA_files_TEST_SOURCES
+  tests/files/copy_tree_ex_own_output_test.cpp
   tests/files/copy_tree_ex_test.cpp
   tests/files/copy_tree_test.cpp
   tests/files/create_dir_test.cpp
@@ -103,6 +104,7 @@ set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/temp_dir.cpp
   tests/support/tree_inspection.cpp
   tests/support/waiting_for.cpp
+  tests/support/wide_names.cpp
 )
 # Built into every program of a folder of tests: it ends a hung test, and
 # the program's helpers with it.
