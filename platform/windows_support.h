@@ -124,10 +124,12 @@ private:
 // SetFileApisToOEM).
 inline UINT FileApisCodePage() { return ::AreFileApisANSI() ? CP_ACP : CP_OEMCP; }
 
-// Writes into name (capacity bytes) the form of a wide file name that the
-// ANSI file functions give; true only when that form names the same entry:
-// read back it gives the wide name again, where a look-alike or "?" that the
-// code page put for a character it lacks does not. An empty name when the
+// Writes into name (capacity bytes) the form of a listed wide file name that
+// the ANSI file functions give; true only when a path through that form
+// reaches the same entry. A look-alike or "?" that the code page put for a
+// character it lacks does not (read back, it is another name), nor does a
+// trailing dot or blank, which the system drops from a name in a path ("."
+// and ".." themselves are the listing's own entries). An empty name when the
 // form does not fit.
 inline bool AnsiFileName(const WCHAR* wide, char* name, int capacity) {
     const UINT codePage = FileApisCodePage();
@@ -140,7 +142,9 @@ inline bool AnsiFileName(const WCHAR* wide, char* name, int capacity) {
     if (::MultiByteToWideChar(codePage, 0, name, -1, back, MAX_PATH) == 0) return false;
     int at = 0;
     while (back[at] == wide[at] && wide[at] != 0) ++at;
-    return back[at] == wide[at];
+    if (back[at] != wide[at]) return false;
+    const bool dotEntry = (at == 1 && wide[0] == L'.') || (at == 2 && wide[0] == L'.' && wide[1] == L'.');
+    return dotEntry || (at > 0 && wide[at - 1] != L'.' && wide[at - 1] != L' ');
 }
 
 }  // namespace vozora

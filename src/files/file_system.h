@@ -32,8 +32,10 @@ struct ListedEntry {
     const char* name;
     bool isFolder;
     bool isReparsePoint;
-    // False when that spelling does not name the entry: the code page lacks
-    // a character of its name and the system put a look-alike or "?" there.
+    // False when a path through that spelling would not reach the entry:
+    // the code page lacks a character of its name and the system put a
+    // look-alike or "?" there, or it ends in a dot or blank, which the
+    // system drops from a name in a path.
     bool nameHeld;
 };
 

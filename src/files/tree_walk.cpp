@@ -29,14 +29,6 @@ void TrimRoot(char* root) {
 
 bool IsDotEntry(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
 
-// True when the system reads the listed name as the entry's own: it drops
-// a trailing dot or blank of every name, and cannot be given a character
-// that the code page lacks.
-bool NamesItsEntry(const ListedEntry& entry) {
-    const std::size_t length = std::strlen(entry.name);
-    return entry.nameHeld && length != 0 && entry.name[length - 1] != '.' && entry.name[length - 1] != ' ';
-}
-
 bool IsChosen(const char* name, const char* includeList, const char* excludeList) {
     if (includeList != nullptr && !ListMatches(includeList, name)) return false;
     return excludeList == nullptr || !ListMatches(excludeList, name);
@@ -158,7 +150,7 @@ public:
         char sourcePath[kPathCapacity];
         // A path that does not fit fails its entry; it is never cut. So does
         // a name by which the system would reach another entry.
-        if (!NamesItsEntry(entry) || !JoinPath(sourcePath, sizeof sourcePath, currentDir_, "\\", entry.name)) {
+        if (!entry.nameHeld || !JoinPath(sourcePath, sizeof sourcePath, currentDir_, "\\", entry.name)) {
             result_ = 0;
         } else if (entry.isFolder) {
             const int walked = WalkSubfolder(walk_, sourcePath, entry, chain_);

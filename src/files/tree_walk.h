@@ -4,7 +4,9 @@
 // The rule: a tree copy never reads a folder that lies within its
 // destination or that the call has written into, however it is reached (a
 // link, a name the system shortens, a short name, another spelling of a
-// share), never writes into its source, and copies everything else.
+// share), never writes into its source, and copies everything else. (A
+// copy without recursion reads only the source's own files, and may put
+// them into a folder below it.)
 //
 // - Where a folder lies is where the file system puts it, not what its text
 //   says (walk_locations.h, folder_location.h): both roots are completed and,

@@ -232,8 +232,14 @@ void FakeFileSystem::WriteFile(const std::string& path, const std::string& conte
     Make(completed, false)->content = content;
 }
 
+FakeFileSystem::Node* FakeFileSystem::Existing(const std::string& path, bool followLast) const {
+    Node* node = Find(path, followLast).node;
+    if (node == nullptr) throw std::logic_error("nothing at " + path);
+    return node;
+}
+
 void FakeFileSystem::MakeVerbatim(const std::string& parent, const std::string& name, bool folder) {
-    Node* at = Find(parent, true).node;
+    Node* at = Existing(parent, true);
     at->children.push_back(std::make_unique<Node>());
     Node* node = at->children.back().get();
     node->name = name;
@@ -249,16 +255,16 @@ void FakeFileSystem::MakeLink(const std::string& path, const std::string& target
 }
 
 void FakeFileSystem::SetShortName(const std::string& path, const std::string& shortName) {
-    Find(path, false).node->shortName = shortName;
+    Existing(path, false)->shortName = shortName;
 }
 
 void FakeFileSystem::HoldNameBeyondCodePage(const std::string& path, const std::string& listedAs) {
-    Node* node = Find(path, false).node;
+    Node* node = Existing(path, false);
     node->beyondCodePage = true;
     node->listedAs = listedAs;
 }
 
-void FakeFileSystem::Refuse(const std::string& path, int refusals) { Find(path, false).node->refusals |= refusals; }
+void FakeFileSystem::Refuse(const std::string& path, int refusals) { Existing(path, false)->refusals |= refusals; }
 
 std::string FakeFileSystem::WhereNode(const Node* node) const {
     std::string relative;
@@ -271,6 +277,26 @@ std::string FakeFileSystem::WhereNode(const Node* node) const {
 std::string FakeFileSystem::Where(const std::string& path) const {
     const Found found = Find(path, true);
     return found.node != nullptr ? WhereNode(found.node) : "";
+}
+
+std::string FakeFileSystem::ContentAt(const std::string& where) const {
+    for (const auto& volume : volumes_) {
+        char serial[16];
+        std::snprintf(serial, sizeof serial, "\\\\?\\%08X", static_cast<unsigned>(volume->serial));
+        if (where.rfind(serial, 0) != 0) continue;
+        const Node* node = &volume->top;
+        for (const std::string& name : Split(where.substr(std::strlen(serial)))) {
+            if (name.empty()) continue;
+            const Node* next = nullptr;
+            for (const auto& child : node->children) {
+                if (child->name == name) next = child.get();
+            }
+            if (next == nullptr) return "";
+            node = next;
+        }
+        return node->folder ? kFolder : node->content;
+    }
+    return "";
 }
 
 std::map<std::string, std::string> FakeFileSystem::Below(const std::string& path) const {
@@ -366,10 +392,11 @@ bool FakeFileSystem::List(const char* folder, vozora::ListingVisitor& visitor) {
     }
     for (const Node* child : entries) {
         const std::string name = child->beyondCodePage ? child->listedAs : child->name;
+        // By a path the system would reach another name.
+        const bool held = !child->beyondCodePage && Dropped(child->name) == child->name;
         // Junctions and directory links are listed as folders.
         const bool isFolder = child->folder || child->link;
-        if (!visitor.Visit(vozora::ListedEntry{name.c_str(), isFolder, child->link, !child->beyondCodePage}))
-            return true;
+        if (!visitor.Visit(vozora::ListedEntry{name.c_str(), isFolder, child->link, held})) return true;
     }
     return true;
 }

@@ -66,6 +66,10 @@ public:
     // Where path leads, as "\\?\SERIAL\path on the volume" in stored names;
     // empty when it leads nowhere.
     std::string Where(const std::string& path) const;
+    // The content of the file at where (as Where gives it), kFolder for a
+    // folder, empty for nothing.
+    static constexpr const char* kFolder = "<folder>";
+    std::string ContentAt(const std::string& where) const;
     // What the calls listed and wrote, each as Where gives it.
     const std::vector<std::string>& listed() const { return listed_; }
     const std::vector<std::string>& written() const { return written_; }
@@ -96,6 +100,8 @@ private:
     };
     std::string Completed(const std::string& path) const;
     Found Find(const std::string& path, bool followLast) const;
+    // What path leads to; throws when nothing does.
+    Node* Existing(const std::string& path, bool followLast) const;
     Node* Parent(const std::string& path, std::string& name, std::string& spelling);
     Node* Make(const std::string& path, bool folder);
     std::string WhereNode(const Node* node) const;
