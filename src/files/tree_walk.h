@@ -27,14 +27,23 @@
 //   which the system drops, or a character the ANSI code page lacks, which
 //   it lists as a look-alike or "?") fails that entry where it would be
 //   walked or copied: by that name the walk would read or write another
-//   entry. It counts as a copy that failed, at its place in the walk.
-// - Cost: opening a folder to ask where it is costs about as much as listing
-//   it, so the system is asked only where the text could mislead: below the
-//   folder both roots share, roots of plain names (ASCII without "~", no link
-//   as far as they exist) are compared by text; in the walk a listed
+//   entry. It counts as a copy that failed, at its place in the walk (the
+//   last operation decides, stop-on-error stops there). It is not copied
+//   under its own name: the walk's paths, the lists' matching and the
+//   259-character limits are ANSI text, and such a name has none.
+// - Cost: opening a folder to ask where it is takes about 0.4 ms under Wine,
+//   about as much as listing it, and two such look-ups made the copy of four
+//   files of 1 MB 12 % slower than a bare loop; so the system is asked only
+//   where the text could mislead: below the folder both roots share, roots
+//   of plain names (ASCII without "~", no link as far as they exist) are
+//   compared by text; in the walk a listed
 //   subfolder lies below its parent under its listed name unless the listing
-//   marks it as a reparse point or it bears the destination's own name; a
-//   destination folder that stood before the walk is asked its attributes.
+//   marks it as a reparse point or it bears the destination's own name
+//   (under Wine a drive's root may be a plain folder of the source, and
+//   below a destination that is a drive's root every subfolder is looked
+//   up); a destination folder that stood before the walk is asked its
+//   attributes, and looked up only when it is a link or its name could be a
+//   short one.
 #ifndef VOZORA_FILES_TREE_WALK_H
 #define VOZORA_FILES_TREE_WALK_H
 
