@@ -7,6 +7,8 @@
 // within its destination (but the source's own, when the source lies there),
 // writes no file twice, and every file it writes holds the content of a
 // source file of the same name.
+//   VOZORA_FUZZ_WALK_SHOW  set: print each input's call and tree (to replay
+//                          a kept input with the tree it drew)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
