@@ -4,9 +4,9 @@
 // folders that cannot be opened, listed or asked their attributes, volumes
 // whose final paths fail and a share of two spellings. Whatever the tree and
 // the roots, the walk never writes inside its source, never lists a folder
-// within its destination (but the source's own, when the source lies there),
-// writes no file twice, and every file it writes holds the content of a
-// source file of the same name.
+// within its destination (but the source's own, when the source lies there)
+// or one it has written into, writes no file twice, and every file it writes
+// holds the content of a source file of the same name.
 //   VOZORA_FUZZ_WALK_SHOW  set: print each input's call and tree (to replay
 //                          a kept input with the tree it drew)
 #include <cstdint>
@@ -165,6 +165,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (folder) continue;
         CHECK(content.rfind("file ", 0) == 0);
         CHECK(Folded(content.substr(5)) == Folded(LastName(written)));
+    }
+    // No folder is listed after the walk wrote into it, outside the
+    // destination (and the folders made on the way to it).
+    std::vector<std::string> writtenInto;
+    for (const auto& event : system.events()) {
+        if (event.first == 'L') {
+            for (const std::string& folder : writtenInto) CHECK(Folded(folder) != Folded(event.second));
+        } else if (!Within(event.second, destinationWhere) && !Within(destinationWhere, event.second)) {
+            writtenInto.push_back(event.second.substr(0, event.second.rfind('\\')));
+        }
     }
     for (const std::string& listed : system.listed()) {
         if (Within(listed, destinationWhere))

@@ -34,6 +34,15 @@ bool IsChosen(const char* name, const char* includeList, const char* excludeList
     return excludeList == nullptr || !ListMatches(excludeList, name);
 }
 
+// The folders outside the destination that the walk has put files into,
+// through a link that stood in the destination: read later, they would
+// give the walk its own copies.
+struct WrittenElsewhere {
+    static constexpr std::size_t kMost = 8;
+    Location locations[kMost];
+    std::size_t count = 0;
+};
+
 // What stays the same for every folder of one walk.
 struct Walk {
     FileSystem* system = nullptr;
@@ -48,6 +57,7 @@ struct Walk {
     WalkLocations* locations = nullptr;
     // A source root within the destination has its own folders walked.
     bool sourceInsideDestination = false;
+    WrittenElsewhere* elsewhere = nullptr;
 };
 
 // The walk that a call's arguments describe, in the order the calls take them.
@@ -90,7 +100,24 @@ bool IsPassedOver(const Walk& walk, const Location& location, const ChainLevel* 
     for (; chain != nullptr; chain = chain->up) {
         if (locations.Same(location, *chain->location)) return true;
     }
+    for (std::size_t at = 0; at < walk.elsewhere->count; ++at) {
+        if (locations.Within(location, walk.elsewhere->locations[at])) return true;
+    }
     return false;
+}
+
+// Notes that the walk puts files into mirror; false when it lies outside
+// the destination and there is no room left to note it.
+bool NoteWritten(const Walk& walk, const Location& mirror) {
+    WalkLocations& locations = *walk.locations;
+    WrittenElsewhere& elsewhere = *walk.elsewhere;
+    if (locations.Within(mirror, locations.destination())) return true;
+    for (std::size_t at = 0; at < elsewhere.count; ++at) {
+        if (locations.Within(mirror, elsewhere.locations[at])) return true;
+    }
+    if (elsewhere.count == WrittenElsewhere::kMost) return false;
+    elsewhere.locations[elsewhere.count++] = mirror;
+    return true;
 }
 
 // Copies one file to its mirrored place below the destination root, making
@@ -132,7 +159,9 @@ int WalkSubfolder(const Walk& walk, const char* sourcePath, const ListedEntry& e
                                      mirror);
         // Its copies would land in the source, or somewhere that cannot be
         // told apart from it.
-        if (mirror.kind == LocationKind::kUnknown || walk.locations->Within(mirror, walk.locations->source())) return 0;
+        if (mirror.kind == LocationKind::kUnknown || walk.locations->Within(mirror, walk.locations->source()) ||
+            !NoteWritten(walk, mirror))
+            return 0;
     }
     return WalkLevel(walk, sourcePath, &level);
 }
@@ -188,6 +217,8 @@ int WalkLevel(const Walk& walk, const char* currentDir, const ChainLevel* chain)
 // recursion never needs; mirrored when the destination root is where
 // currentDir's files go and both roots were located.
 int StartWalk(Walk& walk, const char* currentDir, WalkLocations& locations, bool mirrored) {
+    WrittenElsewhere elsewhere;
+    walk.elsewhere = &elsewhere;
     walk.locations = &locations;
     walk.sourceInsideDestination = locations.Within(locations.source(), locations.destination());
     const ChainLevel top{&locations.source(), nullptr, &locations.destination(), locations.destinationExists(),

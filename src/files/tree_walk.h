@@ -14,15 +14,18 @@
 //   by volume and path there. A recursive copy into a folder inside its own
 //   source is refused before anything is touched, and so are roots that
 //   cannot be located.
-// - The walk passes over a subfolder that lies within the destination, or
-//   one that it is already in (a link back), as it passes over a folder it
-//   does not copy: the result is left as it was. Where the source itself
-//   lies inside the destination, its own folders are walked.
+// - The walk passes over a subfolder that lies within the destination, one
+//   that it is already in (a link back), or one within a folder outside the
+//   destination that it has put files into (through a link that stood in
+//   the destination), as it passes over a folder it does not copy: the
+//   result is left as it was. Where the source itself lies inside the
+//   destination, its own folders are walked.
 // - Before a subfolder is walked, the folder that its files go to is
 //   located: one that lies within the source (a link in the destination, or
 //   a source inside the destination whose subfolder mirrors onto the source
 //   itself) fails that subfolder's entry, as one that cannot be listed does,
-//   and so does a subfolder whose location the system cannot give.
+//   and so does a subfolder whose location the system cannot give (or the
+//   ninth folder outside the destination that the walk would write into).
 // - A listed name that does not name its entry (a trailing dot or blank,
 //   which the system drops, or a character the ANSI code page lacks, which
 //   it lists as a look-alike or "?") fails that entry where it would be

@@ -128,6 +128,21 @@ TEST(TreeWalkOwnOutput, AnEntryThatWouldLandInTheSourceFailsAtItsPlaceInTheWalk)
     }
 }
 
+// Through a link that stood in the destination, the walk puts files into a
+// folder elsewhere; a link in the source to that folder would read them.
+TEST(TreeWalkOwnOutput, AFolderElsewhereThatTheWalkWroteIntoIsNeverReadAfterwards) {
+    FakeFileSystem system;
+    system.WriteFile("C:\\w\\src\\a\\f.txt", "f");
+    system.WriteFile("C:\\w\\other\\o.txt", "o");
+    system.MakeLink("C:\\w\\src\\z", "C:\\w\\other");
+    system.MakeFolder("C:\\w\\out");
+    system.MakeLink("C:\\w\\out\\a", "C:\\w\\other");
+    EXPECT_EQ(CopyAll(system, "C:\\w\\src", "C:\\w\\out"), 1);
+    EXPECT_EQ(system.Below("C:\\w\\other"), (Below{{"f.txt", "f"}, {"o.txt", "o"}}));
+    EXPECT_EQ(system.Below("C:\\w\\out"), (Below{{"a\\", "-> C:\\w\\other"}}));
+    for (const std::string& listed : system.listed()) EXPECT_NE(listed, system.Where("C:\\w\\other"));
+}
+
 TEST(TreeWalkRoots, ARootOf259CharactersIsCompletedAsItStands) {
     for (const std::size_t length : {258u, 259u}) {
         FakeFileSystem system;

@@ -383,6 +383,7 @@ bool FakeFileSystem::List(const char* folder, vozora::ListingVisitor& visitor) {
     Node* node = found.node;
     if (node == nullptr || !node->folder || (found.refusals & (kList | kOpen)) != 0) return false;
     listed_.push_back(WhereNode(node));
+    events_.emplace_back('L', listed_.back());
     std::vector<const Node*> entries;
     for (const auto& child : node->children) entries.push_back(child.get());
     if (node->parent != nullptr) {
@@ -427,6 +428,7 @@ bool FakeFileSystem::CopyOneFile(const char* from, const char* to, bool failIfEx
     }
     existing->content = content;
     written_.push_back(WhereNode(existing));
+    events_.emplace_back('W', written_.back());
     return true;
 }
 
@@ -456,6 +458,7 @@ bool FakeFileSystem::MakeFolders(const char* folder) {
         made->parent = parent;
         made->volume = parent->volume;
         written_.push_back(WhereNode(made));
+        events_.emplace_back('W', written_.back());
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/files/file_system.h"
@@ -73,6 +74,8 @@ public:
     // What the calls listed and wrote, each as Where gives it.
     const std::vector<std::string>& listed() const { return listed_; }
     const std::vector<std::string>& written() const { return written_; }
+    // Both in the order they happened, 'L' for a listing, 'W' for a write.
+    const std::vector<std::pair<char, std::string>>& events() const { return events_; }
     // How many final paths were asked.
     int finalPathQuestions() const { return finalPathQuestions_; }
 
@@ -111,6 +114,7 @@ private:
     std::string current_ = "C:\\";
     std::vector<std::string> listed_;
     std::vector<std::string> written_;
+    std::vector<std::pair<char, std::string>> events_;
     int finalPathQuestions_ = 0;
 };
 
