@@ -23,7 +23,8 @@ target_link_libraries(vozora_core_fuzz PRIVATE vozora_strict_warnings)
 # The unit tests of the portable core, the same files the Windows build runs,
 # with the portable part of the tests' support: guarded and fenced buffers.
 vozora_sources(portable_tests VOZORA_PORTABLE_TESTS)
-add_executable(test_core ${portable_tests} ${PROJECT_SOURCE_DIR}/tests/support/guarded_buffers.cpp)
+add_executable(test_core ${portable_tests} ${PROJECT_SOURCE_DIR}/tests/support/guarded_buffers.cpp
+                         ${PROJECT_SOURCE_DIR}/tests/support/fake_file_system.cpp)
 target_link_libraries(test_core PRIVATE vozora_core vozora_warnings GTest::gtest_main)
 add_test(NAME core COMMAND test_core)
 
@@ -37,6 +38,10 @@ foreach(source IN LISTS VOZORA_FUZZ_SOURCES)
   target_link_libraries(fuzz_${what} PRIVATE vozora_core_fuzz vozora_warnings)
   set(regressions ${PROJECT_SOURCE_DIR}/fuzz/regressions/${what})
   file(MAKE_DIRECTORY ${regressions})
+  if(what STREQUAL "walk")
+    # The walk asks a file system in memory.
+    target_sources(fuzz_${what} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/fake_file_system.cpp)
+  endif()
   add_test(NAME fuzz_${what}_replay
            COMMAND fuzz_${what} -runs=0 ${PROJECT_SOURCE_DIR}/fuzz/corpus/${what} ${regressions})
 endforeach()

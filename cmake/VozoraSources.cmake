@@ -58,6 +58,7 @@ set(VOZORA_FUZZ_SOURCES
   fuzz/parent.cpp
   fuzz/point.cpp
   fuzz/trim.cpp
+  fuzz/walk.cpp
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/../tests/test_folders.cmake)

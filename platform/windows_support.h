@@ -120,6 +120,33 @@ private:
     SRWLOCK& lock_;
 };
 
+// The code page the ANSI file functions use (the OEM one after
+// SetFileApisToOEM).
+inline UINT FileApisCodePage() { return ::AreFileApisANSI() ? CP_ACP : CP_OEMCP; }
+
+// Writes into name (capacity bytes) the form of a listed wide file name that
+// the ANSI file functions give; true only when a path through that form
+// reaches the same entry. A look-alike or "?" that the code page put for a
+// character it lacks does not (read back, it is another name), nor does a
+// trailing dot or blank, which the system drops from a name in a path ("."
+// and ".." themselves are the listing's own entries). An empty name when the
+// form does not fit.
+inline bool AnsiFileName(const WCHAR* wide, char* name, int capacity) {
+    const UINT codePage = FileApisCodePage();
+    const int length = ::WideCharToMultiByte(codePage, 0, wide, -1, name, capacity, nullptr, nullptr);
+    if (length == 0) {
+        if (capacity > 0) name[0] = '\0';
+        return false;
+    }
+    WCHAR back[MAX_PATH];
+    if (::MultiByteToWideChar(codePage, 0, name, -1, back, MAX_PATH) == 0) return false;
+    int at = 0;
+    while (back[at] == wide[at] && wide[at] != 0) ++at;
+    if (back[at] != wide[at]) return false;
+    const bool dotEntry = (at == 1 && wide[0] == L'.') || (at == 2 && wide[0] == L'.' && wide[1] == L'.');
+    return dotEntry || (at > 0 && wide[at - 1] != L'.' && wide[at - 1] != L' ');
+}
+
 }  // namespace vozora
 
 #endif  // VOZORA_PLATFORM_WINDOWS_SUPPORT_H

@@ -20,6 +20,7 @@ set(VOZORA_FOREGROUND_TEST_FOLDER process_foreground)
 set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/desktop_windows.cpp
   tests/support/directory_link.cpp
+  tests/support/fake_file_system.cpp
   tests/support/folder_creations.cpp
   tests/support/guarded_buffers.cpp
   tests/support/helper_processes.cpp
@@ -30,6 +31,7 @@ set(VOZORA_TEST_SUPPORT_SOURCES
   tests/support/temp_dir.cpp
   tests/support/tree_inspection.cpp
   tests/support/waiting_for.cpp
+  tests/support/wide_names.cpp
 )
 # Built into every program of a folder of tests: it ends a hung test, and
 # the program's helpers with it.

@@ -41,11 +41,11 @@ bool WalkLocations::TextDecides(const char* name, std::size_t length, bool isRep
     return destinationName_[0] != '\0' && CompareAsciiNoCase(name, destinationName_) != 0;
 }
 
-bool WalkLocations::RootTextDecides(const char* root, std::size_t shared) const {
+bool WalkLocations::RootTextDecides(const char* root, std::size_t shared, bool& exists) const {
     // Folders not made yet are made as plain ones.
-    bool exists = true;
+    exists = true;
     for (PathNames names(root, shared); names.Next();) {
-        const FolderKind kind = exists ? KindOf(root, names.end()) : FolderKind::kMissing;
+        const FolderKind kind = exists ? KindOf(system_, root, names.end()) : FolderKind::kMissing;
         if (kind == FolderKind::kUnknown) return false;
         exists = kind != FolderKind::kMissing;
         if (!TextDecides(names.name(), names.length(), kind == FolderKind::kReparsePoint, NameSource::kCallersText))
@@ -57,15 +57,20 @@ bool WalkLocations::RootTextDecides(const char* root, std::size_t shared) const 
 bool WalkLocations::LocateRoots(const char* source, const char* destination) {
     source_.kind = LocationKind::kUnknown;
     destination_.kind = LocationKind::kUnknown;
-    if (!CompletedPath(source, source_.text) || !CompletedPath(destination, destination_.text)) return false;
+    if (!CompletedPath(system_, source, source_.text) || !CompletedPath(system_, destination, destination_.text))
+        return false;
     const std::size_t shared = SharedFolderLength(source_.text, destination_.text);
     LocationKind kind = LocationKind::kText;
-    if (shared != 0 && RootTextDecides(source_.text, shared) && RootTextDecides(destination_.text, shared)) {
+    bool sourceExists = false;
+    if (shared != 0 && RootTextDecides(source_.text, shared, sourceExists) &&
+        RootTextDecides(destination_.text, shared, destinationExists_)) {
         std::memcpy(shared_, source_.text, shared);
         shared_[shared] = '\0';
         sharedLength_ = shared;
     } else {
-        if (!FolderLocation(source, source_.text) || !FolderLocation(destination, destination_.text)) return false;
+        if (!FolderLocation(system_, source, source_.text) || !FolderLocation(system_, destination, destination_.text))
+            return false;
+        destinationExists_ = system_.KindOf(destination) != FolderKind::kMissing;
         kind = LocationKind::kResolved;
     }
     const char* name = LastName(destination_.text);
@@ -85,9 +90,36 @@ void WalkLocations::LocateSubfolder(const Location& parent, const char* path, co
         location.kind = parent.kind;
         return;
     }
+    Resolve(path, location);
+}
+
+void WalkLocations::LocateMirror(const Location& parent, bool parentExists, const char* path, const char* name,
+                                 bool& exists, Location& location) {
+    // Below a folder that did not stand, the walk makes every folder itself,
+    // as a plain one.
+    const FolderKind kind = parentExists ? system_.KindOf(path) : FolderKind::kMissing;
+    exists = kind != FolderKind::kMissing && kind != FolderKind::kUnknown;
+    if (kind == FolderKind::kUnknown || parent.kind == LocationKind::kUnknown) {
+        location.kind = LocationKind::kUnknown;
+        return;
+    }
+    // A name that stood there before the walk could be a short name or a
+    // link, as in a caller's text.
+    const bool plain =
+        kind == FolderKind::kMissing ||
+        TextDecides(name, std::strlen(name), kind == FolderKind::kReparsePoint, NameSource::kCallersText);
+    if (plain && JoinPath(location.text, kLocationCapacity, parent.text, "\\", name)) {
+        location.kind = parent.kind;
+        return;
+    }
+    Resolve(path, location);
+}
+
+void WalkLocations::Resolve(const char* path, Location& location) {
     // Among text locations a resolved one is compared through the resolved
     // shared folder, so it is told only when that is.
-    const bool told = FolderLocation(path, location.text) && (source_.kind != LocationKind::kText || ResolveShared());
+    const bool told =
+        FolderLocation(system_, path, location.text) && (source_.kind != LocationKind::kText || ResolveShared());
     location.kind = told ? LocationKind::kResolved : LocationKind::kUnknown;
 }
 
@@ -117,7 +149,8 @@ bool WalkLocations::SystemText(const Location& text, char* named) {
 
 bool WalkLocations::ResolveShared() {
     if (sharedResolution_ == Resolution::kNotAsked)
-        sharedResolution_ = FolderLocation(shared_, resolvedShared_) ? Resolution::kResolved : Resolution::kUnknown;
+        sharedResolution_ =
+            FolderLocation(system_, shared_, resolvedShared_) ? Resolution::kResolved : Resolution::kUnknown;
     return sharedResolution_ == Resolution::kResolved;
 }
 

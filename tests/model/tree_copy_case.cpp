@@ -62,12 +62,16 @@ void DrawFolder(Random& random, const std::string& path, int depth, std::vector<
     const std::size_t folders = depth < kMaxDepth ? random.Below(depth == 0 ? 4 : depth == 1 ? 3 : 2) : 0;
     for (std::size_t i = 0; i < files + folders && out.size() < kMaxEntries; ++i) {
         const bool folder = i >= files;
-        const std::string name = DrawName(random, folder);
+        std::string name = DrawName(random, folder);
+        // Now and then a name that the system shortens, made through "\\?\"
+        // and left without content of its own.
+        const bool shortened = random.Chance(4);
+        if (shortened) name += random.Chance(50) ? "." : " ";
         if (std::find(taken.begin(), taken.end(), Fold(name)) != taken.end()) continue;
         taken.push_back(Fold(name));
         const std::string child = path + "\\" + name;
         out.push_back(Node{child, folder, folder ? "" : Content(random, child)});
-        if (folder) DrawFolder(random, child, depth + 1, out);
+        if (folder && !shortened) DrawFolder(random, child, depth + 1, out);
     }
 }
 
@@ -183,6 +187,8 @@ public:
     }
 
     bool Has(const std::string& path) const { return tree_.count(Fold(path)) != 0; }
+    // How the plan spells a path that it has.
+    const std::string& Spelled(const std::string& path) const { return tree_.at(Fold(path)).path; }
 
     std::vector<Node> Nodes() const {
         std::vector<Node> nodes;
@@ -212,7 +218,8 @@ void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orde
         std::vector<std::string> signals;
         for (const std::string& name : folder.second) {
             const std::string path = folderPath + "\\" + name;
-            if (source.at(Fold(path)).folder) continue;
+            // A name the system shortens cannot be removed by that name.
+            if (source.at(Fold(path)).folder || ShortenedName(path)) continue;
             for (const std::string& signal : signals) pairs.emplace_back(signal, path);
             const std::string to = Mirror(path);
             const bool chosen = !call.extended || Chosen(call.include, call.exclude, name);
@@ -274,7 +281,7 @@ namespace {
 void DrawLink(Random& random, std::vector<Node>& nodes) {
     std::vector<std::string> folders;
     for (const Node& node : nodes) {
-        if (node.folder && !node.link) folders.push_back(node.path);
+        if (node.folder && !node.link && !ShortenedName(node.path)) folders.push_back(node.path);
     }
     const std::string& at = random.Pick(folders);
     std::vector<std::string> targets;
@@ -300,7 +307,8 @@ void DrawLinkIntoDestination(Random& random, const Tree& source, const std::vect
     }
     std::vector<std::string> folders;
     for (const auto& entry : source) {
-        if (entry.second.folder && !entry.second.link) folders.push_back(entry.second.path);
+        if (entry.second.folder && !entry.second.link && !ShortenedName(entry.second.path))
+            folders.push_back(entry.second.path);
     }
     if (targets.empty()) return;
     const std::string& target = random.Pick(targets);
@@ -308,7 +316,32 @@ void DrawLinkIntoDestination(Random& random, const Tree& source, const std::vect
     if (source.count(Fold(link)) == 0) links.push_back(Node{link, true, "", true, target});
 }
 
+// A link in the destination where the walk puts the files of a folder of
+// the source, to a folder of the source or of the destination: one into the
+// source must never be written through.
+void DrawLinkInDestination(Random& random, const Tree& source, DestinationPlan& destination, std::vector<Node>& links) {
+    std::vector<std::string> folders;
+    std::vector<std::string> targets;
+    for (const auto& entry : source) {
+        if (!entry.second.folder || entry.second.link || ShortenedName(entry.second.path)) continue;
+        targets.push_back(entry.second.path);
+        if (entry.second.path != kSourceRoot) folders.push_back(entry.second.path);
+    }
+    for (const Node& node : destination.Nodes()) {
+        if (node.folder && IsBelow(node.path, kDestinationRoot)) targets.push_back(node.path);
+    }
+    if (folders.empty()) return;
+    const std::string link = Mirror(random.Pick(folders));
+    const std::string target = random.Pick(targets);
+    if (destination.Has(link) || IsBelow(target, link)) return;
+    destination.AddFolder(ParentOf(link));
+    links.push_back(
+        Node{destination.Spelled(ParentOf(link)) + link.substr(ParentOf(link).size()), true, "", true, target});
+}
+
 }  // namespace
+
+bool ShortenedName(const std::string& path) { return !path.empty() && (path.back() == '.' || path.back() == ' '); }
 
 std::vector<Node> DrawSource(Random& random) {
     std::vector<Node> nodes{Node{kSourceRoot, true, ""}};
@@ -348,21 +381,23 @@ Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
     if (random.Chance(20)) {
         std::vector<std::string> candidates{kSourceRoot};
         for (const std::string& folder : folders) {
-            if (call.extended || DepthBelowRoot(folder) == 1) candidates.push_back(folder);
+            if ((call.extended || DepthBelowRoot(folder) == 1) && !ShortenedName(folder)) candidates.push_back(folder);
         }
         blocked = Mirror(random.Pick(candidates));
     }
     if (blocked != kDestinationRoot) {
         if (random.Chance(60)) destination.AddFolder(kDestinationRoot);
+        // A name the system shortens is never written at the destination.
         for (const std::string& folder : folders) {
-            if (random.Chance(15)) destination.AddFolder(Mirror(folder));
+            if (random.Chance(15) && !ShortenedName(folder)) destination.AddFolder(Mirror(folder));
         }
         for (const std::string& file : files) {
-            if (random.Chance(15)) destination.AddFile(Mirror(file), "old " + file);
+            if (random.Chance(15) && !ShortenedName(file)) destination.AddFile(Mirror(file), "old " + file);
         }
         if (random.Chance(20)) destination.AddFile(kDestinationRoot + "\\zz\\other.txt", "not from the source");
         for (std::size_t n = files.empty() || !random.Chance(25) ? 0 : 1 + random.Below(2); n > 0; --n) {
             const std::string to = Mirror(random.Pick(files));
+            if (ShortenedName(to)) continue;
             if (!destination.Has(to)) destination.AddFile(to, "held " + to);
             call.held.insert(Fold(to));
         }
@@ -375,11 +410,21 @@ Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
     // Beside the destination, with names that begin like it: never touched.
     destination.AddFile("out2\\keep.txt", "beside");
     destination.AddFile("out.txt", "beside");
+    std::vector<Node> destinationLinks;
+    if (call.extended && blocked.empty() && random.Chance(kLinkPercent))
+        DrawLinkInDestination(random, source, destination, destinationLinks);
     plan.destination = destination.Nodes();
+    // A folder that the system reads as the destination, met through a link
+    // to the workspace.
+    if (random.Chance(10)) plan.destination.push_back(Node{kDestinationRoot + ".", true, ""});
     // The one-level copy follows them and reads what stands there at the
     // moment, which its listing order decides.
     if (call.extended && random.Chance(kLinkPercent))
         DrawLinkIntoDestination(random, source, plan.destination, plan.links);
+    plan.links.insert(plan.links.end(), destinationLinks.begin(), destinationLinks.end());
+    // Volumes whose final paths fail: the walk locates its folders by volume.
+    static const std::vector<unsigned long> kFinalPathErrors = {3, 1, 5};
+    if (random.Chance(15)) plan.finalPathError = random.Pick(kFinalPathErrors);
     DrawRoots(random, destination.Has(kDestinationRoot) && blocked != kDestinationRoot, plan);
     // A file that vanishes needs the real source, copied to another place.
     // The model lists a folder once, before the call: a file that vanishes
@@ -409,6 +454,7 @@ std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& 
     }
     out << ")";
     if (!plan.currentDirectory.empty()) out << " in the current directory " << plan.currentDirectory;
+    if (plan.finalPathError != 0) out << ", final paths failing with error " << plan.finalPathError;
     out << "\nlisting order:\n";
     for (const auto& folder : orders) {
         out << "  " << (folder.first.empty() ? "<workspace>" : before.at(folder.first).path) << ":";

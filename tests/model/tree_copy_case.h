@@ -49,7 +49,8 @@ struct Plan {
     Call call;
     // What stands below kDestinationRoot, or in its place, before the copy.
     std::vector<Node> destination;
-    // Links in the source to folders of the destination, made once it stands.
+    // Links in the source to folders of the destination, and in the
+    // destination to folders of either, made once it stands.
     std::vector<Node> links;
     // The arguments as passed; a null root is the current directory, which
     // `currentDirectory` names then.
@@ -61,7 +62,14 @@ struct Plan {
     int recurse = 0;
     int failIfExists = 0;
     int stopOnError = 0;
+    // Nonzero: the error with which the system fails every final path in
+    // the drive form, as on a volume without a drive letter.
+    unsigned long finalPathError = 0;
 };
+
+// True when the path's last name ends in a dot or blank, which the system
+// drops: it is made, listed and removed through "\\?\" only.
+bool ShortenedName(const std::string& path);
 
 // The call and the destination for a source as listed, faults included.
 Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders);

@@ -34,6 +34,10 @@ std::string ParentOf(const std::string& path) {
 
 std::string NameOf(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
 
+// A path through a name that ends in a dot or blank reaches another entry:
+// the system drops them.
+bool ReachedByName(const std::string& name) { return !name.empty() && name.back() != '.' && name.back() != ' '; }
+
 // One call played over a copy of the workspace.
 class Play {
 public:
@@ -53,7 +57,8 @@ public:
         for (const std::string& name : Listed(call_.source)) {
             const std::string from = call_.source + "\\" + name;
             const std::string to = call_.destination + "\\" + name;
-            if (IsListedFolder(from) && MakeChain(to)) CopyFilesOf(from, to);
+            // The suite's subfolder list leaves out a name that would reach another.
+            if (IsListedFolder(from) && ReachedByName(name) && MakeChain(to)) CopyFilesOf(from, to);
         }
         return 1;
     }
@@ -69,19 +74,34 @@ private:
             const std::string path = folder + "\\" + name;
             if (IsListedFolder(path)) {
                 if (!call_.recurse) continue;
-                // A folder within the destination and one the walk is already in are passed over.
-                const std::string real = Fold(Real(path));
-                if (IsBelow(real, call_.destination) || std::find(chain.begin(), chain.end(), real) != chain.end())
-                    continue;
-                chain.push_back(real);
-                result = Walk(path, chain);
-                chain.pop_back();
+                if (!ReachedByName(name)) {
+                    result = 0;
+                } else {
+                    // A folder within the destination and one the walk is already in are passed over.
+                    const std::string real = Fold(Real(path));
+                    if (IsBelow(real, call_.destination) || std::find(chain.begin(), chain.end(), real) != chain.end())
+                        continue;
+                    // One whose files would land in the source (through a link
+                    // in the destination) fails.
+                    const std::string mirror = Real(call_.destination + path.substr(call_.source.size()));
+                    if (IsBelow(mirror, Real(call_.source))) {
+                        result = 0;
+                    } else {
+                        chain.push_back(real);
+                        result = Walk(path, chain);
+                        chain.pop_back();
+                    }
+                }
             } else {
                 if (!Chosen(call_.include, call_.exclude, name)) continue;
                 const std::string to = call_.destination + path.substr(call_.source.size());
-                // The chain's outcome shows only in the copy's.
-                MakeChain(ParentOf(to));
-                result = CopyFile(path, to, call_.failIfExists) ? 1 : 0;
+                if (!ReachedByName(name)) {
+                    result = 0;
+                } else {
+                    // The chain's outcome shows only in the copy's.
+                    MakeChain(Real(ParentOf(to)));
+                    result = CopyFile(path, to, call_.failIfExists) ? 1 : 0;
+                }
             }
             if (call_.stopOnError && result == 0) return 0;
         }
@@ -90,7 +110,8 @@ private:
 
     void CopyFilesOf(const std::string& from, const std::string& to) {
         for (const std::string& name : Listed(from)) {
-            if (!IsListedFolder(from + "\\" + name)) CopyFile(from + "\\" + name, to + "\\" + name, false);
+            if (!IsListedFolder(from + "\\" + name) && ReachedByName(name))
+                CopyFile(from + "\\" + name, to + "\\" + name, false);
         }
     }
 

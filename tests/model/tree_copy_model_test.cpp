@@ -31,6 +31,7 @@
 #include "tests/support/module_imports.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
+#include "tests/support/wide_names.h"
 #include "vozora.h"
 
 namespace {
@@ -101,7 +102,8 @@ void Collect(const std::string& workspace, const std::string& workspaceFinal, co
                                     : InDestination(child) ? vozora_test::ReadFileBytes(path)
                                                            : Stamp(entry);
         tree[Fold(child)] = Node{child, folder, content};
-        if (folder) Collect(workspace, workspaceFinal, "\\" + child, tree);
+        // A path through a name that the system shortens reaches another.
+        if (folder && !vozora_test::ShortenedName(child)) Collect(workspace, workspaceFinal, "\\" + child, tree);
     });
 }
 
@@ -124,9 +126,21 @@ Tree Stamped(Tree expected, const Tree& listedBefore) {
     return expected;
 }
 
+std::wstring Widened(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
 void Create(const vozora_test::TempDir& workspace, const std::vector<Node>& nodes) {
     for (const Node& node : nodes) {
-        if (node.link) {
+        if (vozora_test::ShortenedName(node.path)) {
+            const std::size_t slash = node.path.rfind('\\');
+            const std::string parent =
+                slash == std::string::npos ? workspace.path() : workspace / node.path.substr(0, slash);
+            const std::wstring name = Widened(node.path.substr(slash + 1));
+            if (node.folder) {
+                vozora_test::MakeWideFolder(parent, name);
+            } else {
+                vozora_test::MakeWideFile(parent, name, node.content);
+            }
+        } else if (node.link) {
             vozora_test::MakeDirectoryLink(workspace / node.path,
                                            node.target.empty() ? workspace.path() : workspace / node.target);
         } else if (node.folder) {
@@ -184,21 +198,42 @@ BOOL WINAPI CopyThenVanish(LPCSTR from, LPCSTR to, BOOL failIfExists) {
     return copied;
 }
 
+// The fault of the case whose call runs on this thread: the error with which
+// every final path in the drive form fails, as on a volume without a drive
+// letter; the volume-relative form is still given.
+thread_local unsigned long pendingFinalPathError = 0;
+
+using FinalPathFunction = DWORD(WINAPI*)(HANDLE, LPSTR, DWORD, DWORD);
+FinalPathFunction systemFinalPath = nullptr;
+
+DWORD WINAPI FinalPathOfAVolume(HANDLE handle, LPSTR path, DWORD capacity, DWORD flags) {
+    if (pendingFinalPathError == 0 || (flags & VOLUME_NAME_NONE) != 0)
+        return systemFinalPath(handle, path, capacity, flags);
+    ::SetLastError(pendingFinalPathError);
+    return 0;
+}
+
 // The tree copy's own walk and the suite's folder copy under the one-level copy.
 class CopiesThatMakeFilesVanish {
 public:
     CopiesThatMakeFilesVanish()
         : library_(vozora_test::LibraryModule(), "KERNEL32.dll", "CopyFileA", reinterpret_cast<void*>(&CopyThenVanish)),
           suite_(::GetModuleHandleA("Zavo32.dll"), "KERNEL32.dll", "CopyFileA",
-                 reinterpret_cast<void*>(&CopyThenVanish)) {
+                 reinterpret_cast<void*>(&CopyThenVanish)),
+          finalPaths_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "GetFinalPathNameByHandleA",
+                      reinterpret_cast<void*>(&FinalPathOfAVolume)) {
         systemCopyFile = reinterpret_cast<CopyFileFunction>(
             reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "CopyFileA")));
+        systemFinalPath = reinterpret_cast<FinalPathFunction>(finalPaths_.original());
     }
-    bool routed() const { return library_.original() != nullptr && suite_.original() != nullptr; }
+    bool routed() const {
+        return library_.original() != nullptr && suite_.original() != nullptr && finalPaths_.original() != nullptr;
+    }
 
 private:
     vozora_test::ImportReplacement library_;
     vozora_test::ImportReplacement suite_;
+    vozora_test::ImportReplacement finalPaths_;
 };
 
 struct Figures {
@@ -210,8 +245,14 @@ struct Figures {
     int links = 0;
     int differences = 0;
     int entries = 0;
+    int shortened = 0;
+    int destinationLinks = 0;
+    int finalPathFaults = 0;
 
     void Add(const Figures& other) {
+        shortened += other.shortened;
+        destinationLinks += other.destinationLinks;
+        finalPathFaults += other.finalPathFaults;
         entries += other.entries;
         cases += other.cases;
         extended += other.extended;
@@ -239,15 +280,18 @@ vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t s
     Create(workspace, sourceNodes);
     for (const Node& node : sourceNodes) {
         before[Fold(node.path)] = node;
-        if (node.folder && !node.link) orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
+        if (node.folder && !node.link && !vozora_test::ShortenedName(node.path))
+            orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
         figures.links += node.link ? 1 : 0;
+        figures.shortened += vozora_test::ShortenedName(node.path) ? 1 : 0;
     }
     vozora_test::Plan plan = vozora_test::DrawPlan(random, before, orders);
     Create(workspace, plan.destination);
     // A link to the workspace walks it and what stands beside the destination.
     for (const Node& node : plan.destination) {
         before[Fold(node.path)] = node;
-        if (node.folder && !InDestination(node.path))
+        figures.shortened += vozora_test::ShortenedName(node.path) ? 1 : 0;
+        if (node.folder && !InDestination(node.path) && !vozora_test::ShortenedName(node.path))
             orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
     }
     Create(workspace, plan.links);
@@ -255,13 +299,14 @@ vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t s
         before[Fold(node.path)] = node;
         const std::string folder = node.path.substr(0, node.path.rfind('\\'));
         orders[Fold(folder)] = vozora_test::ListingOrder(workspace / folder);
-        ++figures.links;
+        ++(InDestination(node.path) ? figures.destinationLinks : figures.links);
     }
     orders[""] = vozora_test::ListingOrder(workspace.path());
     figures.entries += static_cast<int>(sourceNodes.size()) - 1;
     figures.extended += plan.call.extended ? 1 : 0;
     figures.held += static_cast<int>(plan.call.held.size());
     figures.blocked += plan.blocked.empty() ? 0 : 1;
+    figures.finalPathFaults += plan.finalPathError != 0 ? 1 : 0;
     return plan;
 }
 
@@ -283,6 +328,7 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::
     }
     Vanishing vanishing{Fold("\\" + call.signal), workspace / call.vanishing};
     pendingVanishing = call.signal.empty() ? nullptr : &vanishing;
+    pendingFinalPathError = plan.finalPathError;
     std::unique_lock<std::mutex> currentDirectoryLock(currentDirectoryUse, std::defer_lock);
     std::optional<vozora_test::CurrentDirectory> current;
     if (!plan.currentDirectory.empty()) {
@@ -301,6 +347,7 @@ Called CallWithFaults(const vozora_test::TempDir& workspace, const vozora_test::
         called.result = CekFileLib::CopyTree(fromArgument, toArgument);
     }
     pendingVanishing = nullptr;
+    pendingFinalPathError = 0;
     figures.vanished += vanishing.removed ? 1 : 0;
     return called;
 }
@@ -328,6 +375,13 @@ std::string RunCase(std::uint64_t seed, bool describe, Figures& figures) {
         report = out.str();
     }
     if (describe) std::printf("%s\n", report.c_str());
+    for (const auto& entry : before) {
+        const std::string& path = entry.second.path;
+        if (!vozora_test::ShortenedName(path)) continue;
+        const std::size_t slash = path.rfind('\\');
+        vozora_test::RemoveWideTree(slash == std::string::npos ? workspace.path() : workspace / path.substr(0, slash),
+                                    Widened(path.substr(slash + 1)));
+    }
     if (same) return "";
     ++figures.differences;
     return report;
@@ -387,12 +441,15 @@ TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
         "tree-copy model: %d cases, seeds %llu to %llu and %zu regression seeds;"
         " %d CopyTreeEx, %d CopyTree;\n"
         "                 source trees of %.1f files and folders on average, %d links to folders in them;\n"
-        "                 faults: %d destination files held, %d folders blocked, %d source files vanished;\n"
+        "                 %d names the system shortens, %d links in the destination;\n"
+        "                 faults: %d destination files held, %d folders blocked, %d source files vanished,\n"
+        "                 %d calls whose final paths fail;\n"
         "                 %d differences\n\n",
         figures.cases, static_cast<unsigned long long>(first), static_cast<unsigned long long>(first + cases - 1),
         regressions, figures.extended, figures.cases - figures.extended,
-        figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0, figures.links, figures.held,
-        figures.blocked, figures.vanished, figures.differences);
+        figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0, figures.links,
+        figures.shortened, figures.destinationLinks, figures.held, figures.blocked, figures.vanished,
+        figures.finalPathFaults, figures.differences);
 }
 
 }  // namespace

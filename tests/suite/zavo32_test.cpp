@@ -10,6 +10,7 @@
 #include "suite/zavo32.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
+#include "tests/support/wide_names.h"
 
 namespace {
 
@@ -60,6 +61,27 @@ TEST(Zavo32Directories, CopyDirCopiesFilesNotSubfolders) {
     EXPECT_FALSE(vozora_test::DirExists(dir / "dst\\sub"));
     EXPECT_EQ(dir_copy_dir((dir / "src").c_str(), (dir / "nowhere").c_str()), 0);
     EXPECT_EQ(dir_copy_dir((dir / "missing").c_str(), (dir / "dst").c_str()), 0);
+}
+
+// FindFirstFileA lists names beyond code page 1252 as look-alikes.
+TEST(Zavo32Directories, CopyDirNeverCopiesALookAlikeInPlaceOfAName) {
+    TempDir dir;
+    dir.WriteFile("src\\x8.txt", "x8");
+    dir.MakeDirs("dst");
+    vozora_test::MakeWideFile(dir / "src", L"x\x221E.txt", "infinity");
+    vozora_test::MakeWideFile(dir / "src", L"\x8868.txt", "kanji");
+    vozora_test::MakeWideFolder(dir / "src", L"\xFF0E\xFF0E");
+    vozora_test::MakeWideFolder(dir / "src", L"dot.");
+    EXPECT_EQ(dir_copy_dir((dir / "src").c_str(), (dir / "dst").c_str()), 0);
+    char list[2048];
+    std::memset(list, 0, sizeof list);
+    // Folders that a path by their ANSI names would not reach are left out.
+    EXPECT_EQ(dir_get_subdirlist_s((dir / "src\\*.*").c_str(), list, sizeof list), 0);
+    EXPECT_STREQ(list, "");
+    for (const wchar_t* name : {L"x\x221E.txt", L"\x8868.txt", L"\xFF0E\xFF0E", L"dot."})
+        vozora_test::RemoveWideTree(dir / "src", name);
+    EXPECT_EQ(vozora_test::TreeBelow(dir / "dst"), (std::vector<std::string>{"x8.txt"}));
+    EXPECT_EQ(vozora_test::ReadFileBytes(dir / "dst\\x8.txt"), "x8");
 }
 
 TEST(Zavo32Directories, CopiesRefuseNullPaths) {
