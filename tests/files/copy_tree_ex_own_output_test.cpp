@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/directory_link.h"
+#include "tests/support/library_module.h"
 #include "tests/support/module_imports.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tree_inspection.h"
@@ -79,7 +80,7 @@ TEST(CopyTreeExOwnOutput, ARootOf259CharactersIsCompleted) {
     }
 }
 
-// vozora.dll's final-path call answering as Windows does on a RAM disk: the
+// The library's final-path call answering as Windows does on a RAM disk: the
 // drive form fails, the volume-relative one is given.
 using FinalPathFunction = DWORD(WINAPI*)(HANDLE, LPSTR, DWORD, DWORD);
 FinalPathFunction systemFinalPath = nullptr;
@@ -97,7 +98,7 @@ TEST(CopyTreeExOwnOutput, RootsWhoseFinalPathsFailAreLocatedByTheirVolume) {
     temp.WriteFile("src\\a.txt", "a");
     temp.WriteFile("src\\x\\b.txt", "b");
     const std::string src = temp / "src";
-    const vozora_test::ImportReplacement route(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll",
+    const vozora_test::ImportReplacement route(vozora_test::LibraryModule(), "KERNEL32.dll",
                                                "GetFinalPathNameByHandleA", reinterpret_cast<void*>(&NoDriveForm));
     ASSERT_NE(route.original(), nullptr);
     systemFinalPath = reinterpret_cast<FinalPathFunction>(route.original());

@@ -220,7 +220,7 @@ public:
         : library_(vozora_test::LibraryModule(), "KERNEL32.dll", "CopyFileA", reinterpret_cast<void*>(&CopyThenVanish)),
           suite_(::GetModuleHandleA("Zavo32.dll"), "KERNEL32.dll", "CopyFileA",
                  reinterpret_cast<void*>(&CopyThenVanish)),
-          finalPaths_(::GetModuleHandleA("vozora.dll"), "KERNEL32.dll", "GetFinalPathNameByHandleA",
+          finalPaths_(vozora_test::LibraryModule(), "KERNEL32.dll", "GetFinalPathNameByHandleA",
                       reinterpret_cast<void*>(&FinalPathOfAVolume)) {
         systemCopyFile = reinterpret_cast<CopyFileFunction>(
             reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "CopyFileA")));
