@@ -40,14 +40,14 @@ case "${1:-}" in
 esac
 
 vozora_ensure_packages
-version="$(git show HEAD:CMakeLists.txt | sed -n 's/^project(vozora VERSION \([0-9.]*\) .*/\1/p')"
+version="$(git show HEAD:CMakeLists.txt | vozora_source_version)"
 tags="$(git tag --points-at HEAD --list 'v*' | paste -s -d ' ')"
 if [[ -z "${tags}" ]]; then
   say "$(git rev-parse --short HEAD) has no tag v${version}: it is built as a development version after ${version}"
 elif [[ "${tags}" != "v${version}" ]]; then
   say "$(git rev-parse --short HEAD) is tagged ${tags}, but its CMakeLists.txt says version ${version}"
   exit 1
-elif git show HEAD:CHANGELOG.md | awk '/^## \[Unreleased\]/ { open = 1; next } /^## / { open = 0 } open && /^- /' | grep -q .; then
+elif grep -q '^- ' <<<"$(git show HEAD:CHANGELOG.md | vozora_unreleased_section)"; then
   say "release ${version}: CHANGELOG.md still lists changes under Unreleased; they belong to the section ${version}"
   exit 1
 else

@@ -24,15 +24,12 @@ if [[ -n "$(git status --porcelain --untracked-files=no)" ]]; then
   say "uncommitted changes: commit them, or put them aside, first"
   exit 1
 fi
-old="$(sed -n 's/^project(vozora VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)"
+old="$(vozora_source_version <CMakeLists.txt)"
 
 # Each entry under Unreleased as "PART<tab>HEADING<tab>ENTRY", PART the part
 # of the version it raises; an entry under no heading or an unknown one is
 # "?".
-entries="$(awk '
-  /^## \[Unreleased\]/ { open = 1; next }
-  /^## / { open = 0 }
-  !open { next }
+entries="$(vozora_unreleased_section <CHANGELOG.md | awk '
   /^### / { heading = substr($0, 5); next }
   /^- / {
     part = "?"
@@ -42,7 +39,7 @@ entries="$(awk '
     text = substr($0, 3)
     if (length(text) > 60) text = substr(text, 1, 57) "..."
     printf "%s\t%s\t%s\n", part, heading, text
-  }' CHANGELOG.md)"
+  }')"
 if [[ -z "${entries}" ]]; then
   say "CHANGELOG.md lists nothing under Unreleased: a release names its changes"
   exit 1

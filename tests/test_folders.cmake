@@ -6,8 +6,9 @@
 # the tests under tests/<folder>/ that the units covered name, and those that
 # the folder's CMakeLists.txt names (cmake/VozoraUnits.cmake); those among
 # them that change the installation settings in the prefix's registry; and
-# those that list the session's processes. The README's list of test folders
-# is checked against VOZORA_TEST_FOLDERS.
+# those that list the session's processes. The list of test folders in
+# docs/testing.md is checked against VOZORA_TEST_FOLDERS
+# (cmake/VozoraDocumentChecks.cmake).
 set(VOZORA_TEST_FOLDERS common suite locations files process engineering reliability locale model code_pages)
 set(VOZORA_SETTINGS_TEST_FOLDERS suite locations engineering reliability locale code_pages)
 set(VOZORA_DISCOVERY_TEST_FOLDERS process reliability locale)

@@ -183,6 +183,18 @@ vozora_stop_wine() {
   wineserver -k >/dev/null 2>&1 || true
 }
 
+# The version that the CMakeLists.txt on standard input carries, the last
+# release's.
+vozora_source_version() {
+  sed -n 's/^project(vozora VERSION \([0-9.]*\) .*/\1/p'
+}
+
+# The lines of the section Unreleased of the CHANGELOG.md on standard input,
+# without its heading.
+vozora_unreleased_section() {
+  awk '/^## \[Unreleased\]/ { open = 1; next } /^## / { open = 0 } open'
+}
+
 # Configures one preset (with any extra cache settings given) and builds it.
 vozora_build() {
   local preset="$1"

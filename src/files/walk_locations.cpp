@@ -26,9 +26,9 @@ Pairing PairingOf(const Location& a, const Location& b) {
 }  // namespace
 
 // Asking the system where a folder leads costs opening it, so the text
-// decides wherever it cannot mislead: README.md, "Where this implementation
-// is deliberately safer", states the rule and its cost. Answering false here
-// has every root and every walked folder looked up.
+// decides wherever it cannot mislead: tree_walk.h states the rule and its
+// cost. Answering false here has every root and every walked folder looked
+// up.
 bool WalkLocations::TextDecides(const char* name, std::size_t length, bool isReparsePoint, NameSource source) const {
     if (isReparsePoint) return false;
     // A caller's name may be a short name, or one whose trailing dot or space

@@ -13,12 +13,20 @@ set(VOZORA_DISPLAY_WINEPREFIX "${PROJECT_BINARY_DIR}/wineprefix-display")
 set(VOZORA_DISCOVERY_WINEPREFIX "${PROJECT_BINARY_DIR}/wineprefix-discovery")
 
 # The environment of a Wine session in prefix. It has no display, even where
-# one is set: on a display every child started with a console of its own
-# shows a console window. A UTF-8 locale, as scripts/lib/common.sh sets, so
-# that non-ASCII file names can be made under Wine.
+# one is set (on a display every child started with a console of its own
+# shows a console window), unless WITH_DISPLAY is given. Its locale is LOCALE,
+# by default C.UTF-8, as scripts/lib/common.sh sets: a UTF-8 one, so that
+# non-ASCII file names can be made under Wine.
 function(vozora_session_environment prefix out)
-  set(${out} "WINEPREFIX=${prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "LC_ALL=C.UTF-8" "DISPLAY="
-      PARENT_SCOPE)
+  cmake_parse_arguments(ARG "WITH_DISPLAY" "LOCALE" "" ${ARGN})
+  if(NOT ARG_LOCALE)
+    set(ARG_LOCALE C.UTF-8)
+  endif()
+  set(environment "WINEPREFIX=${prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "LC_ALL=${ARG_LOCALE}")
+  if(NOT ARG_WITH_DISPLAY)
+    list(APPEND environment "DISPLAY=")
+  endif()
+  set(${out} ${environment} PARENT_SCOPE)
 endfunction()
 
 # A fixture that readies a prefix: its setup creates the prefix when missing
@@ -57,9 +65,11 @@ function(vozora_add_code_page_test name code_page)
     set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
   endif()
   add_test(NAME ${name} COMMAND ${ARGN})
+  vozora_session_environment(${prefix} environment LOCALE ${locale})
+  list(APPEND environment "LOCPATH=${VOZORA_LOCPATH}" "VOZORA_CODE_PAGE=${code_page}")
   set_tests_properties(
     ${name} PROPERTIES
-    ENVIRONMENT "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;LOCPATH=${VOZORA_LOCPATH};LC_ALL=${locale};DISPLAY=;VOZORA_CODE_PAGE=${code_page}"
+    ENVIRONMENT "${environment}"
     TIMEOUT 300 FIXTURES_REQUIRED ${fixture}
     PASS_REGULAR_EXPRESSION "\n\\[  PASSED  \\] [0-9]+ tests?\\."
     FAIL_REGULAR_EXPRESSION "wine: Unhandled;\n\\[  FAILED  \\];test watchdog:")
@@ -97,8 +107,7 @@ function(vozora_add_wine_test name)
     vozora_session_environment(${VOZORA_DISCOVERY_WINEPREFIX} environment)
     set(session FIXTURES_REQUIRED wine_discovery RESOURCE_LOCK discovery_session)
   elseif(ARG_SESSION STREQUAL "display")
-    set(environment "WINEPREFIX=${VOZORA_DISPLAY_WINEPREFIX}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml="
-        "LC_ALL=C.UTF-8")
+    vozora_session_environment(${VOZORA_DISPLAY_WINEPREFIX} environment WITH_DISPLAY)
     set(session FIXTURES_REQUIRED wine_display)
   else()
     message(FATAL_ERROR "vozora_add_wine_test(${name}): no Wine session \"${ARG_SESSION}\"")
