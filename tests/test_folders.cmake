@@ -50,6 +50,7 @@ set(VOZORA_files_TEST_SOURCES
   tests/files/match_criteria_test.cpp
   tests/files/match_reading_test.cpp
   tests/files/parent_dir_test.cpp
+  tests/files/parent_dir_shared_buffer_test.cpp
 )
 set(VOZORA_process_TEST_SOURCES
   tests/process/command_line_test.cpp
