@@ -44,7 +44,7 @@ if [[ -z "${tags}" ]]; then
 elif [[ "${tags}" != "v${version}" ]]; then
   say "$(git rev-parse --short HEAD) is tagged ${tags}, but its CMakeLists.txt says version ${version}"
   exit 1
-elif git show HEAD:CHANGELOG.md | awk '/^## \[Unreleased\]/ { open = 1; next } /^## / { open = 0 } open && /^- /' | grep -q .; then
+elif git show HEAD:CHANGELOG.md | vozora_unreleased_changes; then
   say "release ${version}: CHANGELOG.md still lists changes under Unreleased; they belong to the section ${version}"
   exit 1
 else

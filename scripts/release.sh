@@ -25,7 +25,7 @@ if [[ "${old}" == "${new}" || "$(printf '%s\n' "${old}" "${new}" | sort -V | tai
   say "${new} is not above the current version ${old}"
   exit 1
 fi
-if ! awk '/^## \[Unreleased\]/ { open = 1; next } /^## / { open = 0 } open && /^- /' CHANGELOG.md | grep -q .; then
+if ! vozora_unreleased_changes <CHANGELOG.md; then
   say "CHANGELOG.md lists nothing under Unreleased: a release names its changes"
   exit 1
 fi

@@ -176,6 +176,13 @@ vozora_stop_wine() {
   wineserver -k >/dev/null 2>&1 || true
 }
 
+# Succeeds when the changelog on standard input lists a change under
+# Unreleased. It reads the whole of it, so a writer piping it in never meets
+# a closed pipe.
+vozora_unreleased_changes() {
+  awk '/^## \[Unreleased\]/ { open = 1; next } /^## / { open = 0 } open && /^- / { found = 1 } END { exit !found }'
+}
+
 # Configures one preset (with any extra cache settings given) and builds it.
 vozora_build() {
   local preset="$1"
