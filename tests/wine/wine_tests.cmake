@@ -23,13 +23,18 @@ endfunction()
 
 # A fixture that readies a prefix: its setup creates the prefix when missing
 # and starts a wineserver and the prefix's services, its cleanup stops what
-# the setup started. ctest -R NAME runs both around NAME.
+# the setup started. ctest -R NAME runs both around NAME. With
+# DISPLAY_FOLDER, the session is on a display, the fixture's own X server
+# where DISPLAY is unset or empty (tests/wine/wine_fixture.sh); the rest are
+# properties of the setup.
 function(vozora_add_wine_fixture fixture prefix)
+  cmake_parse_arguments(ARG "" "DISPLAY_FOLDER" "" ${ARGN})
   set(script ${PROJECT_SOURCE_DIR}/tests/wine/wine_fixture.sh)
   set(marker ${PROJECT_BINARY_DIR}/${fixture}-fixture-started)
-  add_test(NAME ${fixture}_start COMMAND ${script} start ${prefix} ${marker})
-  add_test(NAME ${fixture}_stop COMMAND ${script} stop ${prefix} ${marker})
-  set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300 ${ARGN})
+  add_test(NAME ${fixture}_start COMMAND ${script} start ${prefix} ${marker} ${ARG_DISPLAY_FOLDER})
+  add_test(NAME ${fixture}_stop COMMAND ${script} stop ${prefix} ${marker} ${ARG_DISPLAY_FOLDER})
+  set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300
+                                                   ${ARG_UNPARSED_ARGUMENTS})
   set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
 endfunction()
 
