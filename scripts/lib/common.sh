@@ -135,8 +135,9 @@ vozora_stop_xvfb() {
   [[ -f "${folder}/xvfb.pid" ]] || return 0
   pid="$(<"${folder}/xvfb.pid")"
   rm -f "${folder}/xvfb.pid" "${folder}/xvfb.display"
-  # Only that server: its id may have been given to another process since.
-  [[ "$(cat "/proc/${pid}/comm" 2>/dev/null)" == Xvfb ]] || return 0
+  # Only that server, which writes to FOLDER's log: its id may have been
+  # given to another process since.
+  [[ "$(readlink "/proc/${pid}/fd/1" 2>/dev/null)" == "$(readlink -f "${folder}")/xvfb.log" ]] || return 0
   kill "${pid}" 2>/dev/null || true
   # A server this shell started is waited for; another one ends by itself.
   wait "${pid}" 2>/dev/null || true
