@@ -341,8 +341,10 @@ protected:
 };
 
 /// Reference drawings, component definitions and reference objects.
-/// Every output buffer must hold 512 bytes. Texts over 511 characters are
-/// refused with 0 before anything is written.
+/// Every output buffer must hold 512 bytes. A key or a component path over 511
+/// characters, and a path that would not fit its buffer, are refused with 0
+/// before anything is written; a component name given for its object name
+/// may have any length.
 class VOZORA_API CekDrawingRef {
 public:
     /// Looks key (trailing blanks ignored, leading kept) up under "Compdef" in
@@ -355,7 +357,7 @@ public:
     static int GetRefInfo(EK_DWG_TYPE kind, char* refFile, char* objectName);
     /// Component-definition directory + "\" + the file name of component
     /// without drive, folders and extension; 0 when that name is empty or
-    /// "ComponentsDir" is unset.
+    /// "ComponentsDir" is unset. component may lie in buffer itself.
     static int GetRefCompFile(const char* component, char* buffer);
     /// "__$COMPONENT_PROPERTIES_" for any non-empty component name.
     static int GetRefCompObjectName(const char* component, char* buffer);

@@ -113,27 +113,49 @@ vozora_run_at_exit() {
   for step in "${VOZORA_AT_EXIT[@]}"; do "${step}"; done
 }
 
-# An X server of this run's own for the foreground tests, whose Wine session
-# (started by their CTest fixture) gets real windows and a real foreground on
-# it. Xvfb takes the first display whose lock file and socket are free and
-# reports the number once it accepts connections.
-vozora_start_display() {
-  local reported="${VOZORA_ROOT}/build/xvfb.display" tries
-  mkdir -p "${VOZORA_ROOT}/build"
-  rm -f "${reported}"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"${reported}" \
-    >"${VOZORA_ROOT}/build/xvfb.log" 2>&1 </dev/null &
-  VOZORA_XVFB_PID=$!
-  vozora_at_exit vozora_stop_display
+# Starts an X server that stays when the caller ends, with its output, its
+# display's number and its process id in FOLDER, and sets DISPLAY once it
+# accepts connections. Xvfb takes the first display whose lock file and
+# socket are free and reports the number when it is ready.
+vozora_launch_xvfb() {
+  local folder="$1" tries
+  mkdir -p "${folder}"
+  rm -f "${folder}/xvfb.display" "${folder}/xvfb.pid"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"${folder}/xvfb.display" \
+    >"${folder}/xvfb.log" 2>&1 </dev/null &
+  echo "$!" >"${folder}/xvfb.pid"
   for ((tries = 0; tries < 100; tries++)); do
-    [[ -s "${reported}" ]] && break
-    if ! kill -0 "${VOZORA_XVFB_PID}" 2>/dev/null || ((tries == 99)); then
-      say "Xvfb did not start; see build/xvfb.log"
-      exit 1
+    [[ -s "${folder}/xvfb.display" ]] && break
+    if ! kill -0 "$(<"${folder}/xvfb.pid")" 2>/dev/null || ((tries == 99)); then
+      say "Xvfb did not start; see ${folder}/xvfb.log"
+      return 1
     fi
     sleep 0.1
   done
-  export DISPLAY=":$(tr -d '[:space:]' <"${reported}")"
+  DISPLAY=":$(tr -d '[:space:]' <"${folder}/xvfb.display")"
+  export DISPLAY
+}
+
+# Stops the X server that vozora_launch_xvfb started with FOLDER, if it runs.
+vozora_stop_xvfb() {
+  local folder="$1" pid
+  [[ -f "${folder}/xvfb.pid" ]] || return 0
+  pid="$(<"${folder}/xvfb.pid")"
+  rm -f "${folder}/xvfb.pid" "${folder}/xvfb.display"
+  # Only that server, which writes to FOLDER's log: its id may have been
+  # given to another process since.
+  [[ "$(readlink "/proc/${pid}/fd/1" 2>/dev/null)" == "$(readlink -f "${folder}")/xvfb.log" ]] || return 0
+  kill "${pid}" 2>/dev/null || true
+  # A server this shell started is waited for; another one ends by itself.
+  wait "${pid}" 2>/dev/null || true
+}
+
+# An X server of this run's own for the foreground tests, whose Wine session
+# (started by their CTest fixture) gets real windows and a real foreground on
+# it; stopped when the script ends.
+vozora_start_display() {
+  vozora_at_exit vozora_stop_display
+  vozora_launch_xvfb "${VOZORA_ROOT}/build" || exit 1
 }
 
 # An interrupted ctest leaves the Wine sessions of its fixtures running; each
@@ -146,12 +168,7 @@ vozora_stop_test_sessions() {
   done
 }
 
-vozora_stop_display() {
-  [[ -n "${VOZORA_XVFB_PID:-}" ]] || return 0
-  kill "${VOZORA_XVFB_PID}" 2>/dev/null || true
-  wait "${VOZORA_XVFB_PID}" 2>/dev/null || true
-  VOZORA_XVFB_PID=
-}
+vozora_stop_display() { vozora_stop_xvfb "${VOZORA_ROOT}/build"; }
 
 # Creates the prefix on first use, then starts its wineserver (persistent)
 # and the prefix's services, all detached from our output: started later by a

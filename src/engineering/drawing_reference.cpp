@@ -53,12 +53,17 @@ int CekDrawingRef::GetRefObject(EK_DWG_TYPE kind, const char* key, char* buffer)
 int CekDrawingRef::GetRefCompFile(const char* component, char* buffer) {
     if (component == nullptr || component[0] == '\0' || buffer == nullptr) return 0;
     if (!FitsWorkingBuffer(component)) return 0;
-    const vozora::FileNamePart name = vozora::FindFileNamePart(component);
-    if (name.length == 0) return 0;
+    const vozora::FileNamePart part = vozora::FindFileNamePart(component);
+    if (part.length == 0) return 0;
+    // The name and the directory are kept apart from the caller's texts, so
+    // that the component may lie in the output buffer itself.
+    char name[vozora::kSuitePathCapacity];
+    std::memset(name, 0, sizeof name);
+    std::memcpy(name, part.text, part.length);
     char directory[vozora::kSuitePathCapacity];
     std::memset(directory, 0, sizeof directory);
     if (CekAppFiles::GetCompdefDir(directory) == 0) return 0;
-    return vozora::JoinPath(buffer, vozora::kSuitePathCapacity, directory, "\\", name.text, name.length) ? 1 : 0;
+    return vozora::JoinPath(buffer, vozora::kSuitePathCapacity, directory, "\\", name) ? 1 : 0;
 }
 
 int CekDrawingRef::GetRefCompObjectName(const char* component, char* buffer) {

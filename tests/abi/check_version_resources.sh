@@ -18,10 +18,10 @@ holds() { LC_ALL=C grep -q -a -P "$(utf16 "$2")" "$1"; }
 # 0xFEEF04BD: then the structure's version, the file version's two words.
 fixed_info() {
   local offset
-  offset="$(LC_ALL=C grep -o -b -a -P '\xBD\x04\xEF\xFE' "$1" | head -n 1 | cut -d: -f1)"
+  offset="$(LC_ALL=C grep -o -b -a -P '\xBD\x04\xEF\xFE' "$1" | sed -n 1p | cut -d: -f1)"
   [[ -n "${offset}" ]] || return 1
-  read -r minor major build patch < <(od -An -tu2 -j $((offset + 8)) -N 8 "$1")
-  read -r flags < <(od -An -tu4 -j $((offset + 28)) -N 4 "$1")
+  read -r minor major build patch <<<"$(od -An -tu2 -j $((offset + 8)) -N 8 "$1")"
+  read -r flags <<<"$(od -An -tu4 -j $((offset + 28)) -N 4 "$1")"
   echo "${major}.${minor}.${patch}.${build} $((flags & 2 ? 1 : 0))"
 }
 
@@ -29,8 +29,8 @@ status=0
 fail() { echo "$1" >&2; status=1; }
 for module in "$@"; do
   name="$(basename "${module}")"
-  if ! "${objdump}" -p "${module}" | grep -q 'Type Table.*IDs: [1-9]' ||
-     ! "${objdump}" -p "${module}" | grep -q 'Entry: ID: 0x000010'; then
+  headers="$("${objdump}" -p "${module}")" || headers=""
+  if ! grep -q 'Type Table.*IDs: [1-9]' <<<"${headers}" || ! grep -q 'Entry: ID: 0x000010' <<<"${headers}"; then
     fail "no version resource in ${module}"
     continue
   fi

@@ -6,13 +6,16 @@
 #include "suite/divo32.h"
 #include "tests/support/guarded_buffers.h"
 #include "tests/support/installation_settings.h"
+#include "tests/support/shared_buffer_cases.h"
 #include "tests/support/temp_dir.h"
 #include "vozora.h"
 
 namespace {
 
+using vozora_test::ExpectSharedCases;
 using vozora_test::GuardedBuffer;
 using vozora_test::InstallationSettings;
+using vozora_test::SharedCase;
 using vozora_test::TempDir;
 
 // The system directory holds both drawing kinds' reference files.
@@ -169,6 +172,23 @@ TEST_F(DrawingReferences, ObjectTakesKeysOfAtMost511Characters) {
     EXPECT_TRUE(refused.Untouched());
 }
 
+TEST_F(DrawingReferences, ObjectTakesItsKeyFromTheOutputBuffer) {
+    const SharedCase cases[] = {
+        {"P-101", 0, 0, 1, "pump in the flow diagram"},
+        {"P-101   ", 0, 0, 1, "pump in the flow diagram"},
+        {"  P-102", 0, 0, 1, "leading blanks belong to the key"},
+        {"P-101", 0, 3, 1, "pump in the flow diagram"},
+        {"P-101", 10, 0, 1, "pump in the flow diagram"},
+        {"P-103", 2, 0, 1, "a=b"},
+        {"missing", 0, 0, 0, nullptr},
+    };
+    ExpectSharedCases(
+        cases, [](const char* key, char* output) { return CekDrawingRef::GetRefObject(EK_DWG_PFD, key, output); });
+    const SharedCase piping[] = {{"P-101", 0, 0, 1, "pump in the piping diagram"}};
+    ExpectSharedCases(
+        piping, [](const char* key, char* output) { return CekDrawingRef::GetRefObject(EK_DWG_PID, key, output); });
+}
+
 class ComponentFiles : public ::testing::Test {
 protected:
     InstallationSettings settings_;
@@ -242,6 +262,44 @@ TEST_F(ComponentFiles, RefuseOverLongPathsBeforeWriting) {
     GuardedBuffer refused;
     EXPECT_EQ(CekDrawingRef::GetRefCompFile(tooLongArgument.c_str(), refused.get()), 0);
     EXPECT_TRUE(refused.Untouched());
+}
+
+TEST_F(ComponentFiles, TakeTheComponentFromTheOutputBuffer) {
+    settings_.Set("ComponentsDir", "C:\\Comp");
+    const SharedCase cases[] = {
+        {"C:\\dwg\\P-101.dwg", 0, 0, 1, "C:\\Comp\\P-101"},
+        {"C:/dwg/P-101.dwg", 0, 0, 1, "C:\\Comp\\P-101"},
+        {"P-101.dwg", 0, 0, 1, "C:\\Comp\\P-101"},
+        {"archive.tar.gz", 0, 0, 1, "C:\\Comp\\archive.tar"},
+        {"x", 0, 0, 1, "C:\\Comp\\x"},
+        // The output starting inside the component, at its name, or before it.
+        {"C:\\dwg\\P-101.dwg", 0, 4, 1, "C:\\Comp\\P-101"},
+        {"C:\\dwg\\P-101.dwg", 0, 7, 1, "C:\\Comp\\P-101"},
+        {"C:\\dwg\\P-101.dwg", 6, 0, 1, "C:\\Comp\\P-101"},
+        {"C:\\a\\long-component-name.dwg", 3, 0, 1, "C:\\Comp\\long-component-name"},
+        {"C:\\dwg\\", 0, 0, 0, nullptr},
+        {".dwg", 0, 0, 0, nullptr},
+    };
+    const auto call = [](const char* component, char* output) {
+        return CekDrawingRef::GetRefCompFile(component, output);
+    };
+    ExpectSharedCases(cases, call);
+
+    settings_.Remove("ComponentsDir");
+    const SharedCase unset[] = {{"C:\\dwg\\P-101.dwg", 0, 0, 0, nullptr}};
+    ExpectSharedCases(unset, call);
+}
+
+TEST(ComponentObjectName, TakesTheComponentFromTheOutputBuffer) {
+    const SharedCase cases[] = {
+        {"P-101", 0, 0, 1, "__$COMPONENT_PROPERTIES_"},
+        {"C:\\dwg\\P-101.dwg", 0, 4, 1, "__$COMPONENT_PROPERTIES_"},
+        {"P-101", 20, 0, 1, "__$COMPONENT_PROPERTIES_"},
+        {"", 0, 0, 0, nullptr},
+    };
+    ExpectSharedCases(cases, [](const char* component, char* output) {
+        return CekDrawingRef::GetRefCompObjectName(component, output);
+    });
 }
 
 TEST(ComponentObjectName, IsTheSameForEveryNamedComponent) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <string>
@@ -97,6 +98,20 @@ TEST(CekFile, SetFileNameCopiesClearsAndAcceptsItsOwnName) {
     EXPECT_STREQ(file.FileName(), "C:\\first.txt");
     file.SetFileName(nullptr);
     EXPECT_EQ(file.FileName(), nullptr);
+}
+
+TEST(CekFile, SetFileNameTakesAnyPartOfItsOwnName) {
+    const struct {
+        std::size_t from;
+        const char* name;
+    } parts[] = {{0, "C:\\plant\\first.txt"}, {3, "plant\\first.txt"}, {9, "first.txt"}, {18, ""}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.from);
+        CekFile file("C:\\plant\\first.txt");
+        file.SetFileName(file.FileName() + part.from);
+        ASSERT_NE(file.FileName(), nullptr);
+        EXPECT_STREQ(file.FileName(), part.name);
+    }
 }
 
 TEST(CekFile, ACopyOwnsItsOwnName) {

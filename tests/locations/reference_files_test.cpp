@@ -5,6 +5,7 @@
 
 #include "tests/support/guarded_buffers.h"
 #include "tests/support/installation_settings.h"
+#include "tests/support/shared_buffer_cases.h"
 #include "vozora.h"
 
 namespace {
@@ -155,6 +156,25 @@ TEST_F(CustomXFile, RefusesOnlyAComposedPathOver511Characters) {
     Get("VUROZO", 0);
     EXPECT_EQ(Get("REZIRI"), std::string(506, 'w'));
     EXPECT_EQ(CekAppFiles::GetCustomXFile("VUROZO", nullptr), 0);
+}
+
+TEST_F(CustomXFile, TakesTheApplicationNameFromTheOutputBuffer) {
+    const auto call = [](const char* appName, char* output) { return CekAppFiles::GetCustomXFile(appName, output); };
+    settings_.Set("WorkingDir", "C:\\Work");
+    const vozora_test::SharedCase cases[] = {
+        {"VUROZO", 0, 0, 1, "C:\\Work\\X.SPC"},
+        {"vuRoZo", 0, 0, 1, "C:\\Work\\X.SPC"},
+        {"VUROZO", 0, 3, 1, "C:\\Work\\X.SPC"},
+        {"VUROZO", 4, 0, 1, "C:\\Work\\X.SPC"},
+        {"REZIRI", 0, 0, 1, "C:\\Work"},
+        {" VUROZO", 0, 0, 1, "C:\\Work"},
+        {"", 0, 0, 1, "C:\\Work"},
+    };
+    vozora_test::ExpectSharedCases(cases, call);
+
+    settings_.Remove("WorkingDir");
+    const vozora_test::SharedCase unset[] = {{"VUROZO", 0, 0, 1, ""}, {"VUROZO", 2, 0, 1, ""}};
+    vozora_test::ExpectSharedCases(unset, call);
 }
 
 }  // namespace

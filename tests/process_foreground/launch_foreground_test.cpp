@@ -93,8 +93,13 @@ protected:
     void SetUp() override {
         char display[256];
         const DWORD length = ::GetEnvironmentVariableA("DISPLAY", display, sizeof display);
-        if (length == 0 || length >= sizeof display)
+        if (length == 0 || length >= sizeof display) {
+            // Where CI runs the tests, a skip would pass what was never tried.
+            const char* ci = std::getenv("CI");
+            if (ci != nullptr && std::string(ci) == "true")
+                FAIL() << "no display under CI=true: DISPLAY is not set and the fixture started no X server (Xvfb)";
             GTEST_SKIP() << "no display: DISPLAY is not set, and without one Wine shows no foreground window";
+        }
         bystander_.emplace(OwnedProcess::Start(WindowHelperPath(), "--show " + Quoted(kBystanderTitle)));
         bystanderWindow_ = vozora_test::WaitForWindow(kBystanderTitle);
         ASSERT_NE(bystanderWindow_, nullptr) << "the bystander's window never appeared";

@@ -80,7 +80,7 @@ refused() {
   [[ "${said}" == *"$2"* ]] || fail "release.sh $1: the refusal does not say: $2"
 }
 
-read -r release release_numbers < <(version_of release)
+read -r release release_numbers <<<"$(version_of release)"
 echo "at the commit tagged v1.0.0: ${release} (FILEVERSION ${release_numbers})"
 [[ "${release}" == 1.0.0 ]] || fail "the release's commit builds as ${release}, not 1.0.0"
 
@@ -95,9 +95,9 @@ echo "the same tree after a change to include/vozora.h: ${dirty} (FILEVERSION ${
 git checkout -q include/vozora.h
 
 add_entry Added "A member."
-read -r first first_numbers < <(version_of first)
+read -r first first_numbers <<<"$(version_of first)"
 git commit -q --allow-empty -m "Another commit"
-read -r second second_numbers < <(version_of second)
+read -r second second_numbers <<<"$(version_of second)"
 echo "two successive commits: ${first} (FILEVERSION ${first_numbers}), ${second} (FILEVERSION ${second_numbers})"
 ordered "${release_numbers}" "${first_numbers}" || fail "FILEVERSION ${first_numbers} is not above the release's ${release_numbers}"
 ordered "${first_numbers}" "${second_numbers}" || fail "FILEVERSION ${second_numbers} is not above ${first_numbers}"
@@ -115,7 +115,7 @@ ${definitions}
 expected:
 ${expected}"
 grep -q -x "## \[1.1.0\] - $(date -u +%Y-%m-%d)" CHANGELOG.md || fail "CHANGELOG.md has no section 1.1.0 of today"
-read -r cut cut_numbers < <(version_of cut)
+read -r cut cut_numbers <<<"$(version_of cut)"
 echo "the commit that release.sh made: ${cut} (FILEVERSION ${cut_numbers})"
 [[ "${cut}" == 1.1.0 ]] || fail "the release's commit builds as ${cut}, not 1.1.0"
 ordered "${second_numbers}" "${cut_numbers}" || fail "FILEVERSION ${cut_numbers} is not above ${second_numbers}"

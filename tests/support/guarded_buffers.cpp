@@ -54,6 +54,22 @@ const GuardedBuffer& GuardedBuffers::Find(const char* buffer) const {
     throw std::logic_error("not a guarded buffer");
 }
 
+SharedBuffer::SharedBuffer(const std::string& text, std::size_t inputAt) : inputAt_(inputAt) {
+    if (inputAt > kCapacity || text.size() >= kCapacity - inputAt)
+        throw std::logic_error("the text does not fit the shared buffer");
+    std::memcpy(buffer_.get() + inputAt, text.c_str(), text.size() + 1);
+    before_.assign(buffer_.get(), kCapacity);
+}
+
+std::string SharedBuffer::TextAt(std::size_t offset) const {
+    const char* from = buffer_.get() + offset;
+    const void* end = std::memchr(from, '\0', kCapacity - offset);
+    if (end == nullptr) return "<unterminated>";
+    return std::string(from, static_cast<const char*>(end));
+}
+
+bool SharedBuffer::AsItWas() const { return std::string(buffer_.get(), kCapacity) == before_; }
+
 #ifdef _WIN32
 FencedBytes::FencedBytes(const std::string& bytes) {
     SYSTEM_INFO system;

@@ -57,6 +57,29 @@ private:
     std::vector<std::unique_ptr<GuardedBuffer>> buffers_;
 };
 
+// One guarded buffer of 1024 bytes that holds a call's input text at a byte
+// offset, for calls given one buffer, or overlapping ones, for input and
+// output as callers pass them.
+class SharedBuffer {
+public:
+    static constexpr std::size_t kCapacity = 1024;
+
+    SharedBuffer(const std::string& text, std::size_t inputAt);
+
+    const char* input() const { return buffer_.get() + inputAt_; }
+    char* at(std::size_t offset) { return buffer_.get() + offset; }
+    // The text that starts at offset.
+    std::string TextAt(std::size_t offset) const;
+    // No byte changed since the text was put in.
+    bool AsItWas() const;
+    bool GuardIntact() const { return buffer_.GuardIntact(); }
+
+private:
+    GuardedBuffer buffer_{kCapacity};
+    std::size_t inputAt_;
+    std::string before_;
+};
+
 // A copy of bytes (no terminator added) whose last byte is the last one
 // readable: under Windows the page after it cannot be read at all, natively
 // it is a block of exactly that size, which AddressSanitizer watches.

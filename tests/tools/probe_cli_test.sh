@@ -44,7 +44,7 @@ expect() {
   run "$@"
   if [[ "${status}" != "${expected}" ]]; then
     problem="exit status ${status}"
-  elif ! printf '%s\n%s\n' "${out}" "${err}" | LC_ALL=C grep -a -q -E -- "${pattern}"; then
+  elif ! LC_ALL=C grep -a -q -E -- "${pattern}" <<<"${out}"$'\n'"${err}"; then
     problem="no line matches /${pattern}/"
   elif ((expected == 2)) && [[ -n "${out}" || "$(wc -l <<<"${err}")" != 2 || "${err#*$'\n'}" != "${try_line}" ]]; then
     problem="not a reason and the --help line on standard error alone"

@@ -3,12 +3,27 @@
 # be run by hand with ctest -R: "start" readies the prefix and leaves a
 # wineserver with the prefix's services running, "stop" ends the server again
 # if "start" was the one that started it.
-# With a LOCALE (such as ja_JP.UTF-8) the session runs under that Unix
-# locale, built into LOCPATH first, so that Wine gives the prefix the ANSI
-# code page of that locale.
-# Usage: wine_fixture.sh start|stop WINEPREFIX MARKER_FILE [LOCALE LOCPATH]
+# With "display FOLDER", the session is on a display: the one DISPLAY names,
+# or where that is unset or empty, an X server (Xvfb) of the fixture's own,
+# whose number "start" leaves in FOLDER/xvfb.display
+# (tests/wine/on_fixture_display.sh) and "stop" ends.
+# With "locale LOCALE LOCPATH" (such as ja_JP.UTF-8), the session runs under
+# that Unix locale, built into LOCPATH first, so that Wine gives the prefix
+# the ANSI code page of that locale.
+# Usage: wine_fixture.sh start|stop WINEPREFIX MARKER_FILE [display FOLDER] [locale LOCALE LOCPATH]
 set -euo pipefail
-action="$1" prefix="$2" marker="$3" locale="${4:-}" locpath="${5:-}"
+usage() { echo "usage: $0 start|stop WINEPREFIX MARKER_FILE [display FOLDER] [locale LOCALE LOCPATH]" >&2; exit 2; }
+(($# >= 3)) || usage
+action="$1" prefix="$2" marker="$3"
+shift 3
+display_folder="" locale="" locpath=""
+while (($#)); do
+  case "$1" in
+    display) (($# >= 2)) || usage; display_folder="$2"; shift 2 ;;
+    locale) (($# >= 3)) || usage; locale="$2" locpath="$3"; shift 3 ;;
+    *) usage ;;
+  esac
+done
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 export WINEPREFIX="${prefix}"
 if [[ -n "${locale}" ]]; then
@@ -22,6 +37,12 @@ fi
 case "${action}" in
   start)
     rm -f "${marker}"
+    if [[ -n "${display_folder}" ]]; then
+      vozora_stop_xvfb "${display_folder}"
+      if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null; then
+        vozora_launch_xvfb "${display_folder}"
+      fi
+    fi
     if vozora_prepare_wine; then
       touch "${marker}"
     fi
@@ -31,6 +52,7 @@ case "${action}" in
       rm -f "${marker}"
       vozora_stop_wine
     fi
+    [[ -z "${display_folder}" ]] || vozora_stop_xvfb "${display_folder}"
     ;;
-  *) echo "usage: $0 start|stop WINEPREFIX MARKER_FILE" >&2; exit 2 ;;
+  *) usage ;;
 esac

@@ -31,13 +31,26 @@ endfunction()
 
 # A fixture that readies a prefix: its setup creates the prefix when missing
 # and starts a wineserver and the prefix's services, its cleanup stops what
-# the setup started. ctest -R NAME runs both around NAME.
+# the setup started. ctest -R NAME runs both around NAME. With
+# DISPLAY_FOLDER, the session is on a display, the fixture's own X server
+# where DISPLAY is unset or empty; with LOCALE, it runs under that Unix
+# locale, built into VOZORA_LOCPATH (tests/wine/wine_fixture.sh); the rest
+# are properties of the setup.
 function(vozora_add_wine_fixture fixture prefix)
+  cmake_parse_arguments(ARG "" "DISPLAY_FOLDER;LOCALE" "" ${ARGN})
   set(script ${PROJECT_SOURCE_DIR}/tests/wine/wine_fixture.sh)
   set(marker ${PROJECT_BINARY_DIR}/${fixture}-fixture-started)
-  add_test(NAME ${fixture}_start COMMAND ${script} start ${prefix} ${marker})
-  add_test(NAME ${fixture}_stop COMMAND ${script} stop ${prefix} ${marker})
-  set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300 ${ARGN})
+  set(options)
+  if(ARG_DISPLAY_FOLDER)
+    list(APPEND options display ${ARG_DISPLAY_FOLDER})
+  endif()
+  if(ARG_LOCALE)
+    list(APPEND options locale ${ARG_LOCALE} ${VOZORA_LOCPATH})
+  endif()
+  add_test(NAME ${fixture}_start COMMAND ${script} start ${prefix} ${marker} ${options})
+  add_test(NAME ${fixture}_stop COMMAND ${script} stop ${prefix} ${marker} ${options})
+  set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300
+                                                   ${ARG_UNPARSED_ARGUMENTS})
   set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
 endfunction()
 
@@ -57,12 +70,7 @@ function(vozora_add_code_page_test name code_page)
   set(prefix "${PROJECT_BINARY_DIR}/wineprefix-${code_page}")
   set(fixture wine_code_page_${code_page})
   if(NOT TEST ${fixture}_start)
-    set(script ${PROJECT_SOURCE_DIR}/tests/wine/wine_fixture.sh)
-    set(marker ${PROJECT_BINARY_DIR}/${fixture}-fixture-started)
-    add_test(NAME ${fixture}_start COMMAND ${script} start ${prefix} ${marker} ${locale} ${VOZORA_LOCPATH})
-    add_test(NAME ${fixture}_stop COMMAND ${script} stop ${prefix} ${marker} ${locale} ${VOZORA_LOCPATH})
-    set_tests_properties(${fixture}_start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300 ENVIRONMENT "DISPLAY=")
-    set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture})
+    vozora_add_wine_fixture(${fixture} ${prefix} LOCALE ${locale} ENVIRONMENT "DISPLAY=")
   endif()
   add_test(NAME ${name} COMMAND ${ARGN})
   vozora_session_environment(${prefix} environment LOCALE ${locale})
