@@ -1,7 +1,7 @@
 # What the zips hold for the programmers who link the library: the reference
-# pages made from the comments of include/vozora.h (doc/Doxyfile.in), which
+# pages made from the comments of include/vozora.h (docs/zip/Doxyfile.in), which
 # fail the build when a member has no comment of its own, and the short
-# README.txt of doc/README.txt.in.
+# README.txt of docs/zip/README.txt.in.
 find_program(VOZORA_DOXYGEN NAMES doxygen REQUIRED)
 
 # The MinGW flavour's DLL, which the user's README names in both zips.
@@ -12,15 +12,15 @@ else()
 endif()
 
 set(VOZORA_REFERENCE_DIR ${PROJECT_BINARY_DIR}/reference)
-configure_file(doc/Doxyfile.in ${PROJECT_BINARY_DIR}/Doxyfile @ONLY)
+configure_file(docs/zip/Doxyfile.in ${PROJECT_BINARY_DIR}/Doxyfile @ONLY)
 set(reference_index ${VOZORA_REFERENCE_DIR}/html/index.html)
 add_custom_command(
   OUTPUT ${reference_index}
   # Made afresh: a page of a member that is gone must not stay behind.
-  COMMAND ${PROJECT_SOURCE_DIR}/doc/make_reference.sh ${VOZORA_DOXYGEN} ${PROJECT_BINARY_DIR}/Doxyfile
+  COMMAND ${PROJECT_SOURCE_DIR}/docs/zip/make_reference.sh ${VOZORA_DOXYGEN} ${PROJECT_BINARY_DIR}/Doxyfile
           ${PROJECT_SOURCE_DIR} ${VOZORA_REFERENCE_DIR}
-  DEPENDS ${PROJECT_SOURCE_DIR}/include/vozora.h ${PROJECT_SOURCE_DIR}/doc/Doxyfile.in ${PROJECT_SOURCE_DIR}/doc/reference.md
-          ${PROJECT_SOURCE_DIR}/doc/make_reference.sh
+  DEPENDS ${PROJECT_SOURCE_DIR}/include/vozora.h ${PROJECT_SOURCE_DIR}/docs/zip/Doxyfile.in ${PROJECT_SOURCE_DIR}/docs/zip/reference.md
+          ${PROJECT_SOURCE_DIR}/docs/zip/make_reference.sh
   COMMENT "Reference pages of vozora.h (a member without a comment fails here)")
 add_custom_target(vozora_reference ALL DEPENDS ${reference_index})
 install(DIRECTORY ${VOZORA_REFERENCE_DIR}/html/ DESTINATION doc/reference)
@@ -49,5 +49,5 @@ else()
 endif()
 set(VOZORA_README_DEBUG_FILE ${VOZORA_DEBUG_FILE})
 string(REPLACE "/" "\\" VOZORA_README_CMAKE_DIR ${VOZORA_CMAKE_DIR})
-configure_file(doc/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(docs/zip/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)

@@ -9,9 +9,9 @@ set -euo pipefail
 doxygen="$1" doxyfile="$2" source_dir="$3" output_dir="$4"
 inputs="$(mktemp -d /tmp/vozora-reference.XXXXXX)"
 trap 'rm -rf "${inputs}"' EXIT
-mkdir -p "${inputs}/include" "${inputs}/doc"
+mkdir -p "${inputs}/include" "${inputs}/docs/zip"
 cp "${source_dir}/include/vozora.h" "${inputs}/include/"
-cp "${source_dir}/doc/reference.md" "${inputs}/doc/"
+cp "${source_dir}/docs/zip/reference.md" "${inputs}/docs/zip/"
 rm -rf "${output_dir}"
 status=0
 VOZORA_REFERENCE_INPUTS="${inputs}" VOZORA_REFERENCE_OUTPUT="${output_dir}" "${doxygen}" "${doxyfile}" \
