@@ -450,7 +450,8 @@ Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders, s
             for (const std::string& file : files) {
                 if (random.Chance(15) && !ShortenedName(file)) destination.AddFile(Mirror(root, file), "old " + file);
             }
-            if (random.Chance(20)) destination.AddFile(kDestinationRoot + "\\zz\\other.txt", "not from the source");
+            // A name that no source entry can take.
+            if (random.Chance(20)) destination.AddFile(kDestinationRoot + "\\other\\other.txt", "not from the source");
             for (std::size_t n = files.empty() || !random.Chance(25) ? 0 : 1 + random.Below(2); n > 0; --n) {
                 const std::string to = Mirror(root, random.Pick(files));
                 if (ShortenedName(to)) continue;
