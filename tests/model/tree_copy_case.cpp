@@ -22,6 +22,10 @@ constexpr int kMaxDepth = 4;
 constexpr int kMaxEntries = 40;
 // Source trees with links to folders.
 constexpr int kLinkPercent = 25;
+// Sources inside the destination, and destination roots near the
+// 259-character limit.
+constexpr int kNestedSourcePercent = 8;
+constexpr int kLongRootPercent = 8;
 
 std::string RandomText(Random& random, const std::string& alphabet, std::size_t maxLength) {
     std::string text;
@@ -186,6 +190,9 @@ public:
         AddFile(folder, "blocker");
     }
 
+    // A folder that stands already, as the source's parent.
+    void Stands(const Node& folder) { tree_[Fold(folder.path)] = folder; }
+
     bool Has(const std::string& path) const { return tree_.count(Fold(path)) != 0; }
     // How the plan spells a path that it has.
     const std::string& Spelled(const std::string& path) const { return tree_.at(Fold(path)).path; }
@@ -201,7 +208,9 @@ private:
     Tree tree_;
 };
 
-std::string Mirror(const std::string& sourcePath) { return kDestinationRoot + sourcePath.substr(kSourceRoot.size()); }
+std::string Mirror(const std::string& sourceRoot, const std::string& sourcePath) {
+    return kDestinationRoot + sourcePath.substr(sourceRoot.size());
+}
 
 int DepthBelowRoot(const std::string& path) { return static_cast<int>(std::count(path.begin(), path.end(), '\\')); }
 
@@ -214,14 +223,14 @@ void DrawVanishing(Random& random, const Tree& source, const ListingOrders& orde
     for (const auto& folder : orders) {
         const std::string& folderPath = source.at(folder.first).path;
         if (!call.extended && DepthBelowRoot(folderPath) > 1) continue;
-        if (call.extended && !call.recurse && folderPath != kSourceRoot) continue;
+        if (call.extended && !call.recurse && folderPath != call.source) continue;
         std::vector<std::string> signals;
         for (const std::string& name : folder.second) {
             const std::string path = folderPath + "\\" + name;
             // A name the system shortens cannot be removed by that name.
             if (source.at(Fold(path)).folder || ShortenedName(path)) continue;
             for (const std::string& signal : signals) pairs.emplace_back(signal, path);
-            const std::string to = Mirror(path);
+            const std::string to = Mirror(call.source, path);
             const bool chosen = !call.extended || Chosen(call.include, call.exclude, name);
             if (chosen && !plan.Has(to) && !IsBelow(to, blocked) && call.held.count(Fold(to)) == 0)
                 signals.push_back(path);
@@ -244,9 +253,9 @@ void DrawRoots(Random& random, bool destinationIsFolder, Plan& plan) {
     const std::size_t roots = random.Below(100);
     if (roots < 2) {
         // The same folder in other letter case, undecorated so that the test before trimming sees it.
-        call.destination = ToggleCase(random, kSourceRoot, 50);
+        call.destination = ToggleCase(random, call.source, 50);
     } else if (roots < 5) {
-        call.source = kSourceRoot + "-missing";
+        call.source += "-missing";
     }
     if (!call.extended) {
         // The one-level copy takes neither decoration off nor the current directory.
@@ -260,7 +269,7 @@ void DrawRoots(Random& random, bool destinationIsFolder, Plan& plan) {
         return;
     }
     if (roots >= 5 && roots < 9) {
-        plan.currentDirectory = kSourceRoot;
+        plan.currentDirectory = call.source;
     } else {
         plan.sourceArgument = Decorated(random, call.source);
     }
@@ -278,10 +287,11 @@ namespace {
 // A link in a folder of the source to one of the folders above it or to
 // itself, to the workspace (which holds the destination), or to another
 // folder of the source; after every folder, as the links need them.
-void DrawLink(Random& random, std::vector<Node>& nodes) {
+void DrawLink(Random& random, const std::string& root, std::vector<Node>& nodes) {
     std::vector<std::string> folders;
     for (const Node& node : nodes) {
-        if (node.folder && !node.link && !ShortenedName(node.path)) folders.push_back(node.path);
+        if (node.folder && !node.link && !ShortenedName(node.path) && IsBelow(node.path, root))
+            folders.push_back(node.path);
     }
     const std::string& at = random.Pick(folders);
     std::vector<std::string> targets;
@@ -307,8 +317,9 @@ void DrawLinkIntoDestination(Random& random, const Tree& source, const std::vect
     }
     std::vector<std::string> folders;
     for (const auto& entry : source) {
-        if (entry.second.folder && !entry.second.link && !ShortenedName(entry.second.path))
-            folders.push_back(entry.second.path);
+        const std::string& path = entry.second.path;
+        if (entry.second.folder && !entry.second.link && !ShortenedName(path) && IsBelow(path, SourceRootOf(source)))
+            folders.push_back(path);
     }
     if (targets.empty()) return;
     const std::string& target = random.Pick(targets);
@@ -320,18 +331,20 @@ void DrawLinkIntoDestination(Random& random, const Tree& source, const std::vect
 // the source, to a folder of the source or of the destination: one into the
 // source must never be written through.
 void DrawLinkInDestination(Random& random, const Tree& source, DestinationPlan& destination, std::vector<Node>& links) {
+    const std::string& root = SourceRootOf(source);
     std::vector<std::string> folders;
     std::vector<std::string> targets;
     for (const auto& entry : source) {
-        if (!entry.second.folder || entry.second.link || ShortenedName(entry.second.path)) continue;
-        targets.push_back(entry.second.path);
-        if (entry.second.path != kSourceRoot) folders.push_back(entry.second.path);
+        const std::string& path = entry.second.path;
+        if (!entry.second.folder || entry.second.link || ShortenedName(path) || !IsBelow(path, root)) continue;
+        targets.push_back(path);
+        if (path != root && !IsBelow(Mirror(root, path), root)) folders.push_back(path);
     }
     for (const Node& node : destination.Nodes()) {
         if (node.folder && IsBelow(node.path, kDestinationRoot)) targets.push_back(node.path);
     }
     if (folders.empty()) return;
-    const std::string link = Mirror(random.Pick(folders));
+    const std::string link = Mirror(root, random.Pick(folders));
     const std::string target = random.Pick(targets);
     if (destination.Has(link) || IsBelow(target, link)) return;
     destination.AddFolder(ParentOf(link));
@@ -344,20 +357,43 @@ void DrawLinkInDestination(Random& random, const Tree& source, DestinationPlan& 
 bool ShortenedName(const std::string& path) { return !path.empty() && (path.back() == '.' || path.back() == ' '); }
 
 std::vector<Node> DrawSource(Random& random) {
-    std::vector<Node> nodes{Node{kSourceRoot, true, ""}};
-    DrawFolder(random, kSourceRoot, 0, nodes);
+    std::vector<Node> nodes;
+    std::string root = kSourceRoot;
+    if (random.Chance(kNestedSourcePercent)) {
+        root = kNestedSourceRoot;
+        nodes.push_back(Node{kDestinationRoot, true, ""});
+    }
+    nodes.push_back(Node{root, true, ""});
+    // A subfolder of a source inside the destination that mirrors onto the
+    // source itself.
+    if (root == kNestedSourceRoot && random.Chance(50)) {
+        const std::string onto = root + root.substr(kDestinationRoot.size());
+        nodes.push_back(Node{onto, true, ""});
+        // A name that DrawFolder never draws.
+        const std::string file = onto + "\\mirrored.txt";
+        nodes.push_back(Node{file, false, Content(random, file)});
+        DrawFolder(random, onto, 1, nodes);
+    }
+    DrawFolder(random, root, 0, nodes);
     if (random.Chance(kLinkPercent)) {
-        for (std::size_t n = 1 + random.Below(2); n > 0; --n) DrawLink(random, nodes);
+        for (std::size_t n = 1 + random.Below(2); n > 0; --n) DrawLink(random, root, nodes);
     }
     return nodes;
 }
 
-Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
+const std::string& SourceRootOf(const Tree& source) {
+    return source.count(Fold(kNestedSourceRoot)) != 0 ? kNestedSourceRoot : kSourceRoot;
+}
+
+Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders, std::size_t workspaceLength) {
     Plan plan;
     Call& call = plan.call;
-    call.extended = random.Chance(80);
-    call.source = kSourceRoot;
+    const std::string& root = SourceRootOf(source);
+    // The one-level copy of a source inside the destination writes into it.
+    call.extended = random.Chance(80) || root != kSourceRoot;
+    call.source = root;
     call.destination = kDestinationRoot;
+    call.workspaceLength = workspaceLength;
     const std::vector<std::string> names = FileNames(source);
     if (call.extended) {
         call.include = DrawList(random, names, 20);
@@ -372,64 +408,93 @@ Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders) {
     std::vector<std::string> files;
     std::vector<std::string> folders;
     for (const auto& entry : source) {
-        if (entry.second.path == kSourceRoot) continue;
-        (entry.second.folder ? folders : files).push_back(entry.second.path);
+        const std::string& path = entry.second.path;
+        // What mirrors into the source never stands at the destination.
+        if (path == root || !IsBelow(path, root) || IsBelow(Mirror(root, path), root)) continue;
+        (entry.second.folder ? folders : files).push_back(path);
     }
 
     DestinationPlan destination(random);
+    if (root != kSourceRoot) destination.Stands(source.at(Fold(kDestinationRoot)));
     std::string blocked;
-    if (random.Chance(20)) {
-        std::vector<std::string> candidates{kSourceRoot};
-        for (const std::string& folder : folders) {
-            if ((call.extended || DepthBelowRoot(folder) == 1) && !ShortenedName(folder)) candidates.push_back(folder);
+    // A destination root of 257 to 259 characters, or one over the limit,
+    // made beside nothing else of the destination.
+    const std::size_t longRoot = random.Chance(kLongRootPercent) ? 257 + random.Below(6) : 0;
+    if (call.extended && root == kSourceRoot && longRoot > workspaceLength + kDestinationRoot.size() + 8) {
+        std::string path = kDestinationRoot;
+        // Names of 100 characters at most: a name has 255 at most.
+        for (std::size_t left = longRoot - workspaceLength - path.size() - 1; left > 0;) {
+            const std::size_t part = std::min<std::size_t>(left, 100);
+            path += "\\" + std::string(part == left ? part : part - 1, 'd');
+            left -= part;
+            if (plan.longRoot.empty()) plan.longRoot = path;
         }
-        blocked = Mirror(random.Pick(candidates));
-    }
-    if (blocked != kDestinationRoot) {
-        if (random.Chance(60)) destination.AddFolder(kDestinationRoot);
-        // A name the system shortens is never written at the destination.
-        for (const std::string& folder : folders) {
-            if (random.Chance(15) && !ShortenedName(folder)) destination.AddFolder(Mirror(folder));
+        call.destination = path;
+        if (workspaceLength + path.size() <= 259) destination.AddFolder(path);
+    } else {
+        if (random.Chance(20)) {
+            std::vector<std::string> candidates;
+            if (root == kSourceRoot) candidates.push_back(root);
+            for (const std::string& folder : folders) {
+                if ((call.extended || DepthBelowRoot(folder) == 1) && !ShortenedName(folder))
+                    candidates.push_back(folder);
+            }
+            if (!candidates.empty()) blocked = Mirror(root, random.Pick(candidates));
         }
-        for (const std::string& file : files) {
-            if (random.Chance(15) && !ShortenedName(file)) destination.AddFile(Mirror(file), "old " + file);
+        if (blocked != kDestinationRoot) {
+            if (random.Chance(60)) destination.AddFolder(kDestinationRoot);
+            // A name the system shortens is never written at the destination.
+            for (const std::string& folder : folders) {
+                if (random.Chance(15) && !ShortenedName(folder)) destination.AddFolder(Mirror(root, folder));
+            }
+            for (const std::string& file : files) {
+                if (random.Chance(15) && !ShortenedName(file)) destination.AddFile(Mirror(root, file), "old " + file);
+            }
+            // A name that no source entry can take.
+            if (random.Chance(20)) destination.AddFile(kDestinationRoot + "\\other\\other.txt", "not from the source");
+            for (std::size_t n = files.empty() || !random.Chance(25) ? 0 : 1 + random.Below(2); n > 0; --n) {
+                const std::string to = Mirror(root, random.Pick(files));
+                if (ShortenedName(to)) continue;
+                if (!destination.Has(to)) destination.AddFile(to, "held " + to);
+                call.held.insert(Fold(to));
+            }
         }
-        if (random.Chance(20)) destination.AddFile(kDestinationRoot + "\\zz\\other.txt", "not from the source");
-        for (std::size_t n = files.empty() || !random.Chance(25) ? 0 : 1 + random.Below(2); n > 0; --n) {
-            const std::string to = Mirror(random.Pick(files));
-            if (ShortenedName(to)) continue;
-            if (!destination.Has(to)) destination.AddFile(to, "held " + to);
-            call.held.insert(Fold(to));
+        if (!blocked.empty()) {
+            destination.Block(blocked);
+            for (auto it = call.held.begin(); it != call.held.end();)
+                it = IsBelow(*it, blocked) ? call.held.erase(it) : ++it;
         }
-    }
-    if (!blocked.empty()) {
-        destination.Block(blocked);
-        for (auto it = call.held.begin(); it != call.held.end();)
-            it = IsBelow(*it, blocked) ? call.held.erase(it) : ++it;
     }
     // Beside the destination, with names that begin like it: never touched.
     destination.AddFile("out2\\keep.txt", "beside");
     destination.AddFile("out.txt", "beside");
     std::vector<Node> destinationLinks;
-    if (call.extended && blocked.empty() && random.Chance(kLinkPercent))
+    const bool plainDestination = plan.longRoot.empty();
+    if (call.extended && blocked.empty() && plainDestination && random.Chance(kLinkPercent))
         DrawLinkInDestination(random, source, destination, destinationLinks);
     plan.destination = destination.Nodes();
     // A folder that the system reads as the destination, met through a link
     // to the workspace.
-    if (random.Chance(10)) plan.destination.push_back(Node{kDestinationRoot + ".", true, ""});
+    if (plainDestination && random.Chance(10)) plan.destination.push_back(Node{kDestinationRoot + ".", true, ""});
     // The one-level copy follows them and reads what stands there at the
     // moment, which its listing order decides.
-    if (call.extended && random.Chance(kLinkPercent))
+    if (call.extended && plainDestination && random.Chance(kLinkPercent))
         DrawLinkIntoDestination(random, source, plan.destination, plan.links);
     plan.links.insert(plan.links.end(), destinationLinks.begin(), destinationLinks.end());
     // Volumes whose final paths fail: the walk locates its folders by volume.
     static const std::vector<unsigned long> kFinalPathErrors = {3, 1, 5};
     if (random.Chance(15)) plan.finalPathError = random.Pick(kFinalPathErrors);
-    DrawRoots(random, destination.Has(kDestinationRoot) && blocked != kDestinationRoot, plan);
+    // The current directory cannot be a root near the limit.
+    DrawRoots(random, plainDestination && destination.Has(kDestinationRoot) && blocked != kDestinationRoot, plan);
+    const auto length = [&](const std::optional<RootArgument>& argument) {
+        return argument ? argument->lead.size() + workspaceLength + argument->path.size() + argument->trail.size() : 0;
+    };
+    call.sourceArgumentLength = length(plan.sourceArgument);
+    call.destinationArgumentLength = length(plan.destinationArgument);
     // A file that vanishes needs the real source, copied to another place.
     // The model lists a folder once, before the call: a file that vanishes
     // could be listed again through a link after it went.
-    if (call.source == kSourceRoot && call.destination == kDestinationRoot && random.Chance(20) && !HasLinks(source) &&
+    if (call.source == root && call.destination == kDestinationRoot && random.Chance(20) && !HasLinks(source) &&
         plan.links.empty())
         DrawVanishing(random, source, orders, destination, blocked, call);
     plan.blocked = blocked;

@@ -17,6 +17,8 @@ namespace vozora_test {
 // The workspace names of the two roots.
 inline const std::string kSourceRoot = "src";
 inline const std::string kDestinationRoot = "out";
+// The source root of a case whose source lies inside the destination.
+inline const std::string kNestedSourceRoot = kDestinationRoot + "\\src";
 
 // Draws from one seed the same way with every compiler (the standard
 // distributions are not portable).
@@ -35,8 +37,12 @@ private:
     std::mt19937_64 engine_;
 };
 
-// The source tree below kSourceRoot, parents before children.
+// The source tree below kSourceRoot, or now and then below
+// kNestedSourceRoot (its parent first), parents before children.
 std::vector<Node> DrawSource(Random& random);
+
+// The source root that the tree was drawn below.
+const std::string& SourceRootOf(const Tree& source);
 
 // A root as passed: white space and backslashes around a workspace path.
 struct RootArgument {
@@ -65,14 +71,19 @@ struct Plan {
     // Nonzero: the error with which the system fails every final path in
     // the drive form, as on a volume without a drive letter.
     unsigned long finalPathError = 0;
+    // The first folder below kDestinationRoot of a destination root near the
+    // 259-character limit, if any: only the wide functions make it.
+    std::string longRoot;
 };
 
 // True when the path's last name ends in a dot or blank, which the system
 // drops: it is made, listed and removed through "\\?\" only.
 bool ShortenedName(const std::string& path);
 
-// The call and the destination for a source as listed, faults included.
-Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders);
+// The call and the destination for a source as listed, faults included, in
+// a workspace whose path and the backslash after it take workspaceLength
+// characters.
+Plan DrawPlan(Random& random, const Tree& source, const ListingOrders& orders, std::size_t workspaceLength);
 
 // A readable account of the plan, for a failing seed.
 std::string Describe(const Plan& plan, const Tree& before, const ListingOrders& orders);

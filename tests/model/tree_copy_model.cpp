@@ -38,6 +38,9 @@ std::string NameOf(const std::string& path) { return path.substr(path.rfind('\\'
 // the system drops them.
 bool ReachedByName(const std::string& name) { return !name.empty() && name.back() != '.' && name.back() != ' '; }
 
+// The longest path the system's ANSI file functions take.
+constexpr std::size_t kLongestPath = 259;
+
 // One call played over a copy of the workspace.
 class Play {
 public:
@@ -45,7 +48,10 @@ public:
         : before_(before), orders_(orders), call_(call), tree_(before) {}
 
     int Extended() {
+        // A root that does not fit is refused, never cut.
+        if (call_.sourceArgumentLength > kLongestPath || call_.destinationArgumentLength > kLongestPath) return 0;
         if (Fold(call_.source) == Fold(call_.destination)) return 0;
+        sourceInsideDestination_ = IsBelow(Real(call_.source), Real(call_.destination));
         std::vector<std::string> chain{Fold(Real(call_.source))};
         return Walk(call_.source, chain);
     }
@@ -74,17 +80,22 @@ private:
             const std::string path = folder + "\\" + name;
             if (IsListedFolder(path)) {
                 if (!call_.recurse) continue;
-                if (!ReachedByName(name)) {
+                if (!ReachedByName(name) || !Fits(path)) {
                     result = 0;
                 } else {
-                    // A folder within the destination and one the walk is already in are passed over.
+                    // A folder within the destination and one the walk is
+                    // already in are passed over; the folders of a source
+                    // inside the destination are its own.
                     const std::string real = Fold(Real(path));
-                    if (IsBelow(real, call_.destination) || std::find(chain.begin(), chain.end(), real) != chain.end())
+                    const bool ownFolder = sourceInsideDestination_ && IsBelow(real, Real(call_.source));
+                    if ((IsBelow(real, call_.destination) && !ownFolder) ||
+                        std::find(chain.begin(), chain.end(), real) != chain.end())
                         continue;
                     // One whose files would land in the source (through a link
-                    // in the destination) fails.
-                    const std::string mirror = Real(call_.destination + path.substr(call_.source.size()));
-                    if (IsBelow(mirror, Real(call_.source))) {
+                    // in the destination, or mirrored onto the source itself)
+                    // fails; where no file of it fits, nothing lands anywhere.
+                    const std::string mirrorText = call_.destination + path.substr(call_.source.size());
+                    if (Fits(mirrorText) && IsBelow(Real(mirrorText), Real(call_.source))) {
                         result = 0;
                     } else {
                         chain.push_back(real);
@@ -95,7 +106,7 @@ private:
             } else {
                 if (!Chosen(call_.include, call_.exclude, name)) continue;
                 const std::string to = call_.destination + path.substr(call_.source.size());
-                if (!ReachedByName(name)) {
+                if (!ReachedByName(name) || !Fits(path) || !Fits(to)) {
                     result = 0;
                 } else {
                     // The chain's outcome shows only in the copy's.
@@ -107,6 +118,8 @@ private:
         }
         return result;
     }
+
+    bool Fits(const std::string& path) const { return call_.workspaceLength + path.size() <= kLongestPath; }
 
     void CopyFilesOf(const std::string& from, const std::string& to) {
         for (const std::string& name : Listed(from)) {
@@ -202,6 +215,7 @@ private:
     const ListingOrders& orders_;
     const Call& call_;
     Tree tree_;
+    bool sourceInsideDestination_ = false;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #ifndef VOZORA_TESTS_MODEL_TREE_COPY_MODEL_H
 #define VOZORA_TESTS_MODEL_TREE_COPY_MODEL_H
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -64,6 +65,12 @@ struct Call {
     // same folder, has been copied.
     std::string vanishing;
     std::string signal;
+    // The length of the workspace's path and the backslash after it, and
+    // those of the roots as passed (0 for the current directory): a path is
+    // held to 259 characters as a whole.
+    std::size_t workspaceLength = 0;
+    std::size_t sourceArgumentLength = 0;
+    std::size_t destinationArgumentLength = 0;
 };
 
 struct Outcome {

@@ -63,6 +63,10 @@ void WriteDifferingSeeds(const std::vector<std::pair<std::uint64_t, std::string>
 
 bool InDestination(const std::string& path) { return vozora_test::IsBelow(path, vozora_test::kDestinationRoot); }
 
+// Files in the destination are compared byte for byte, but for those of a
+// source inside it whose names the system shortens: no path reaches them.
+bool ReadInFull(const std::string& path) { return InDestination(path) && !vozora_test::ShortenedName(path); }
+
 // A file's size and last write time stand for its content outside the
 // destination: the listing gives them without opening the file.
 std::string Stamp(const WIN32_FIND_DATAA& entry) {
@@ -98,9 +102,7 @@ void Collect(const std::string& workspace, const std::string& workspaceFinal, co
             tree[Fold(child)] = Node{child, folder, "", true, LinkTarget(path, workspaceFinal)};
             return;
         }
-        const std::string content = folder                 ? ""
-                                    : InDestination(child) ? vozora_test::ReadFileBytes(path)
-                                                           : Stamp(entry);
+        const std::string content = folder ? "" : ReadInFull(child) ? vozora_test::ReadFileBytes(path) : Stamp(entry);
         tree[Fold(child)] = Node{child, folder, content};
         // A path through a name that the system shortens reaches another.
         if (folder && !vozora_test::ShortenedName(child)) Collect(workspace, workspaceFinal, "\\" + child, tree);
@@ -120,7 +122,7 @@ Tree Snapshot(const std::string& workspace) {
 Tree Stamped(Tree expected, const Tree& listedBefore) {
     for (auto& entry : expected) {
         const auto listed = listedBefore.find(entry.first);
-        if (!entry.second.folder && !InDestination(entry.second.path) && listed != listedBefore.end())
+        if (!entry.second.folder && !ReadInFull(entry.second.path) && listed != listedBefore.end())
             entry.second.content = listed->second.content;
     }
     return expected;
@@ -128,9 +130,11 @@ Tree Stamped(Tree expected, const Tree& listedBefore) {
 
 std::wstring Widened(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
-void Create(const vozora_test::TempDir& workspace, const std::vector<Node>& nodes) {
+// Names that the system shortens, and the folders of a root near the
+// 259-character limit (below wideBelow), are made through the wide functions.
+void Create(const vozora_test::TempDir& workspace, const std::vector<Node>& nodes, const std::string& wideBelow = "") {
     for (const Node& node : nodes) {
-        if (vozora_test::ShortenedName(node.path)) {
+        if (vozora_test::ShortenedName(node.path) || vozora_test::IsBelow(node.path, wideBelow)) {
             const std::size_t slash = node.path.rfind('\\');
             const std::string parent =
                 slash == std::string::npos ? workspace.path() : workspace / node.path.substr(0, slash);
@@ -248,8 +252,18 @@ struct Figures {
     int shortened = 0;
     int destinationLinks = 0;
     int finalPathFaults = 0;
+    int nestedSources = 0;
+    int ontoItself = 0;
+    int longRoots = 0;
+    int rootsOverTheLimit = 0;
+    int longRootsCopied = 0;
 
     void Add(const Figures& other) {
+        longRootsCopied += other.longRootsCopied;
+        nestedSources += other.nestedSources;
+        ontoItself += other.ontoItself;
+        longRoots += other.longRoots;
+        rootsOverTheLimit += other.rootsOverTheLimit;
         shortened += other.shortened;
         destinationLinks += other.destinationLinks;
         finalPathFaults += other.finalPathFaults;
@@ -280,18 +294,23 @@ vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t s
     Create(workspace, sourceNodes);
     for (const Node& node : sourceNodes) {
         before[Fold(node.path)] = node;
-        if (node.folder && !node.link && !vozora_test::ShortenedName(node.path))
+        // The destination that holds a source inside it is listed once it stands.
+        const bool ofTheSource =
+            !InDestination(node.path) || vozora_test::IsBelow(node.path, vozora_test::kNestedSourceRoot);
+        if (node.folder && !node.link && !vozora_test::ShortenedName(node.path) && ofTheSource)
             orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
         figures.links += node.link ? 1 : 0;
         figures.shortened += vozora_test::ShortenedName(node.path) ? 1 : 0;
     }
-    vozora_test::Plan plan = vozora_test::DrawPlan(random, before, orders);
-    Create(workspace, plan.destination);
-    // A link to the workspace walks it and what stands beside the destination.
+    vozora_test::Plan plan = vozora_test::DrawPlan(random, before, orders, workspace.path().size() + 1);
+    Create(workspace, plan.destination, plan.longRoot);
+    // A link to the workspace walks it and what stands beside the destination
+    // (the parent of a destination root near the limit among them).
     for (const Node& node : plan.destination) {
         before[Fold(node.path)] = node;
         figures.shortened += vozora_test::ShortenedName(node.path) ? 1 : 0;
-        if (node.folder && !InDestination(node.path) && !vozora_test::ShortenedName(node.path))
+        if (node.folder && !vozora_test::IsBelow(node.path, plan.call.destination) &&
+            !vozora_test::ShortenedName(node.path) && (!InDestination(node.path) || !plan.longRoot.empty()))
             orders[Fold(node.path)] = vozora_test::ListingOrder(workspace / node.path);
     }
     Create(workspace, plan.links);
@@ -302,11 +321,23 @@ vozora_test::Plan Prepare(const vozora_test::TempDir& workspace, std::uint64_t s
         ++(InDestination(node.path) ? figures.destinationLinks : figures.links);
     }
     orders[""] = vozora_test::ListingOrder(workspace.path());
-    figures.entries += static_cast<int>(sourceNodes.size()) - 1;
+    // The root is no entry, nor the destination that holds a source inside it.
+    figures.entries +=
+        static_cast<int>(sourceNodes.size()) - (sourceNodes.front().path == vozora_test::kDestinationRoot ? 2 : 1);
     figures.extended += plan.call.extended ? 1 : 0;
     figures.held += static_cast<int>(plan.call.held.size());
     figures.blocked += plan.blocked.empty() ? 0 : 1;
     figures.finalPathFaults += plan.finalPathError != 0 ? 1 : 0;
+    const std::string& sourceRoot = vozora_test::SourceRootOf(before);
+    if (sourceRoot != vozora_test::kSourceRoot) {
+        ++figures.nestedSources;
+        figures.ontoItself +=
+            before.count(Fold(sourceRoot + sourceRoot.substr(vozora_test::kDestinationRoot.size()))) != 0 ? 1 : 0;
+    }
+    if (!plan.longRoot.empty()) {
+        ++figures.longRoots;
+        figures.rootsOverTheLimit += workspace.path().size() + 1 + plan.call.destination.size() > 259 ? 1 : 0;
+    }
     return plan;
 }
 
@@ -361,6 +392,7 @@ std::string RunCase(std::uint64_t seed, bool describe, Figures& figures) {
     const vozora_test::Plan plan = Prepare(workspace, seed, before, orders, figures);
     const vozora_test::Outcome outcome = vozora_test::Expect(before, orders, plan.call);
     const Tree expected = Stamped(outcome.workspace, Snapshot(workspace.path()));
+    figures.longRootsCopied += !plan.longRoot.empty() && outcome.result == 1 ? 1 : 0;
     const Called called = CallWithFaults(workspace, plan, before, figures);
     const Tree after = Snapshot(workspace.path());
 
@@ -375,9 +407,12 @@ std::string RunCase(std::uint64_t seed, bool describe, Figures& figures) {
         report = out.str();
     }
     if (describe) std::printf("%s\n", report.c_str());
+    if (before.count(Fold(plan.longRoot)) != 0)
+        vozora_test::RemoveWideTree(workspace / vozora_test::kDestinationRoot,
+                                    Widened(plan.longRoot.substr(vozora_test::kDestinationRoot.size() + 1)));
     for (const auto& entry : before) {
         const std::string& path = entry.second.path;
-        if (!vozora_test::ShortenedName(path)) continue;
+        if (!vozora_test::ShortenedName(path) || vozora_test::IsBelow(path, plan.longRoot)) continue;
         const std::size_t slash = path.rfind('\\');
         vozora_test::RemoveWideTree(slash == std::string::npos ? workspace.path() : workspace / path.substr(0, slash),
                                     Widened(path.substr(slash + 1)));
@@ -442,13 +477,16 @@ TEST(TreeCopyModel, RandomTreesListsFlagsAndFaultsGiveWhatTheRulesSay) {
         " %d CopyTreeEx, %d CopyTree;\n"
         "                 source trees of %.1f files and folders on average, %d links to folders in them;\n"
         "                 %d names the system shortens, %d links in the destination;\n"
+        "                 %d sources inside the destination (%d with a subfolder mirrored onto the source),\n"
+        "                 %d destination roots near the limit (%d of them over 259 characters, %d calls giving 1);\n"
         "                 faults: %d destination files held, %d folders blocked, %d source files vanished,\n"
         "                 %d calls whose final paths fail;\n"
         "                 %d differences\n\n",
         figures.cases, static_cast<unsigned long long>(first), static_cast<unsigned long long>(first + cases - 1),
         regressions, figures.extended, figures.cases - figures.extended,
         figures.cases != 0 ? static_cast<double>(figures.entries) / figures.cases : 0.0, figures.links,
-        figures.shortened, figures.destinationLinks, figures.held, figures.blocked, figures.vanished,
+        figures.shortened, figures.destinationLinks, figures.nestedSources, figures.ontoItself, figures.longRoots,
+        figures.rootsOverTheLimit, figures.longRootsCopied, figures.held, figures.blocked, figures.vanished,
         figures.finalPathFaults, figures.differences);
 }
 
