@@ -11,10 +11,18 @@ failures=0
 scratch="$(mktemp -d)"
 settings='HKCU\Software\Vozora\Installation'
 machine_settings='HKLM\SOFTWARE\Vozora\Installation'
-reg() { wine reg "$@" >/dev/null 2>&1 </dev/null; }
+# A change of the settings that fails says what Wine answered, so that a
+# failure of Wine itself can be told from one of the probe.
+reg() {
+  local status=0
+  wine reg "$@" >"${scratch}/reg" 2>&1 </dev/null || status=$?
+  ((status == 0)) || printf 'wine reg %s: exit status %s: %s\n' "$1" "${status}" "$(tr -d '\r' <"${scratch}/reg")" >&2
+  return "${status}"
+}
+# The keys may be missing: no message then.
 clear_settings() {
-  reg delete "${settings}" /f
-  reg delete "${machine_settings}" /f
+  wine reg delete "${settings}" /f >/dev/null 2>&1 </dev/null
+  wine reg delete "${machine_settings}" /f >/dev/null 2>&1 </dev/null
 }
 trap 'clear_settings; rm -rf "${scratch}"' EXIT
 
