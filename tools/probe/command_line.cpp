@@ -65,21 +65,21 @@ struct Parsed {
 
 constexpr int kHelp = 'h';
 constexpr int kVersion = 1;
-constexpr int kFirstSpec = 256;
+constexpr int kFirstCommandOption = 256;
 
 // "--name" of a word "--name=value".
 std::string OptionName(const char* word) { return std::string(word).substr(0, std::strcspn(word, "=")); }
 
-// Parses the words after words[first] with the options specs (and --help,
+// Parses the words after words[first] with the known options (and --help,
 // --version); with stop_at_operand the first operand ends the options. Returns kSuccess or
 // the usage error; command names the parse in messages ("copy has no
 // option"), null for the probe's own options.
-int Parse(const char* command, const std::vector<OptionSpec>& specs, bool stop_at_operand, Words& words, int first,
+int Parse(const char* command, const std::vector<CommandOption>& known, bool stop_at_operand, Words& words, int first,
           Parsed& parsed) {
     std::vector<option> options;
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        options.push_back({specs[i].name + 2, specs[i].value ? required_argument : no_argument, nullptr,
-                           kFirstSpec + static_cast<int>(i)});
+    for (std::size_t i = 0; i < known.size(); ++i)
+        options.push_back({known[i].name + 2, known[i].value ? required_argument : no_argument, nullptr,
+                           kFirstCommandOption + static_cast<int>(i)});
     options.push_back({"help", no_argument, nullptr, kHelp});
     options.push_back({"version", no_argument, nullptr, kVersion});
     options.push_back({nullptr, 0, nullptr, 0});
@@ -94,16 +94,16 @@ int Parse(const char* command, const std::vector<OptionSpec>& specs, bool stop_a
             parsed.help = true;
         } else if (found == kVersion) {
             parsed.version = true;
-        } else if (found >= kFirstSpec) {
-            const OptionSpec& spec = specs[static_cast<std::size_t>(found - kFirstSpec)];
-            parsed.options[spec.name] = spec.value ? words.Original(optarg) : "";
+        } else if (found >= kFirstCommandOption) {
+            const CommandOption& chosen = known[static_cast<std::size_t>(found - kFirstCommandOption)];
+            parsed.options[chosen.name] = chosen.value ? words.Original(optarg) : "";
         } else if (found == ':') {
             // A value missing, or one given to a flag: optopt tells which option.
-            if (optopt < kFirstSpec)
+            if (optopt < kFirstCommandOption)
                 return UsageError("option " + Quote(optopt == kHelp ? "--help" : "--version") + " takes no value");
-            const OptionSpec& spec = specs[static_cast<std::size_t>(optopt - kFirstSpec)];
-            if (spec.value == nullptr) return UsageError("option " + Quote(spec.name) + " takes no value");
-            return UsageError("option " + Quote(spec.name) + " needs a value (" + spec.value + ")");
+            const CommandOption& chosen = known[static_cast<std::size_t>(optopt - kFirstCommandOption)];
+            if (chosen.value == nullptr) return UsageError("option " + Quote(chosen.name) + " takes no value");
+            return UsageError("option " + Quote(chosen.name) + " needs a value (" + chosen.value + ")");
         } else {
             // An unknown option (or an abbreviation of more than one).
             const std::string name = OptionName(argv[optind - 1]);
@@ -136,7 +136,7 @@ void PrintCommandUsage(const Command& command) {
     std::string summary = command.summary;
     summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
     Print("usage: vozora-probe %s\n%s.\n", Synopsis(command).c_str(), summary.c_str());
-    for (const OptionSpec& option : command.options)
+    for (const CommandOption& option : command.options)
         PrintColumns(std::string(option.name) + (option.value ? std::string("=") + option.value : ""), option.help, 24);
     PrintColumns("-h, --help", "print this help", 24);
     PrintColumns("--version", "the probe's version and the vozora DLL it runs on", 24);

@@ -18,7 +18,7 @@ using Args = std::vector<std::string>;
 using Options = std::map<std::string, std::string>;
 
 // An option a command accepts.
-struct OptionSpec {
+struct CommandOption {
     const char* name;   // "--include"
     const char* value;  // what its value is, "LIST"; nullptr for a flag
     const char* help;
@@ -31,7 +31,7 @@ struct Command {
     const char* name;
     const char* operands;
     const char* summary;
-    std::vector<OptionSpec> options;
+    std::vector<CommandOption> options;
     bool program_line;
     int (*run)(const Args& args, const Options& options);
 };
